@@ -1,0 +1,138 @@
+#include "WinPath.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace winpath {
+namespace {
+
+bool exists(const std::string& p) {
+  struct stat st;
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    unsigned char x = a[k], y = b[k];
+    if (x >= 'A' && x <= 'Z') x = x - 'A' + 'a';
+    if (y >= 'A' && y <= 'Z') y = y - 'A' + 'a';
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The entry of `dir` equal to `part` ignoring case, or "" when there is none.
+std::string findIgnoringCase(const std::string& dir, const std::string& part) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return "";
+  std::vector<std::string> hits;
+  while (dirent* e = ::readdir(d)) {
+    if (equalsIgnoringCase(e->d_name, part)) hits.emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  if (hits.empty()) return "";
+  std::sort(hits.begin(), hits.end());
+  return hits.front();
+}
+
+}  // namespace
+
+std::string resolve(const std::string& name) {
+  std::string p = name;
+  std::replace(p.begin(), p.end(), '\\', '/');
+  if (p.empty()) return p;
+
+  std::string out;
+  size_t pos = 0;
+  if (p[0] == '/') {
+    out = "/";
+    pos = 1;
+  }
+  bool matching = true;  // once a component is missing, nothing below it exists
+  while (pos <= p.size()) {
+    size_t slash = p.find('/', pos);
+    if (slash == std::string::npos) slash = p.size();
+    std::string part = p.substr(pos, slash - pos);
+    pos = slash + 1;
+    if (part.empty()) continue;  // "a//b" and a trailing '/'
+    std::string dir = out;
+    std::string candidate = (dir.empty() || dir == "/") ? dir + part : dir + "/" + part;
+    if (matching && part != "." && part != ".." && !exists(candidate)) {
+      std::string hit = findIgnoringCase(dir, part);
+      if (!hit.empty()) {
+        candidate = (dir.empty() || dir == "/") ? dir + hit : dir + "/" + hit;
+      } else {
+        matching = false;
+      }
+    }
+    out = candidate;
+  }
+  return out;
+}
+
+std::FILE* open(const std::string& name, const char* mode) {
+  return std::fopen(resolve(name).c_str(), mode);
+}
+
+bool writeAtomically(const std::string& name, const std::string& contents,
+                     std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what;
+    return false;
+  };
+  const std::string target = resolve(name);
+  std::string tmpl = target + ".tmpXXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  int fd = ::mkstemp(buf.data());
+  if (fd < 0) return fail(target + ": " + std::strerror(errno));
+  const std::string tmp(buf.data());
+
+  size_t done = 0;
+  while (done < contents.size()) {
+    ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return fail(target + ": " + std::strerror(e));
+    }
+    done += static_cast<size_t>(n);
+  }
+  // mkstemp makes 0600 files; a level file should read like any other.
+  ::fchmod(fd, 0644);
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    int e = errno;
+    ::unlink(tmp.c_str());
+    return fail(target + ": " + std::strerror(e));
+  }
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    int e = errno;
+    ::unlink(tmp.c_str());
+    return fail(target + ": " + std::strerror(e));
+  }
+  return true;
+}
+
+bool readAll(const std::string& name, std::string& contents) {
+  std::FILE* f = open(name, "rb");
+  if (!f) return false;
+  contents.clear();
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) contents.append(buf, n);
+  bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+}  // namespace winpath

@@ -1,0 +1,116 @@
+#include "WinPath.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class WinPathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/winpathXXXXXX";
+    root_ = ::mkdtemp(tmpl);
+    ASSERT_FALSE(root_.empty());
+    ASSERT_EQ(0, ::chdir(root_.c_str()));
+    ::mkdir("niveles", 0755);
+    ::mkdir("texturas", 0755);
+    ::mkdir("fuentes", 0755);
+    touch("niveles/Nivel1.xml", "uno");
+    touch("fuentes/OCR-A.TTF", "font");
+    touch("texturas/Pausa (1).png", "png");
+  }
+  void TearDown() override {
+    ::chdir("/");
+    std::system(("rm -rf '" + root_ + "'").c_str());
+  }
+  static void touch(const std::string& p, const std::string& text) {
+    std::ofstream(p) << text;
+  }
+  std::string root_;
+};
+
+TEST_F(WinPathTest, ResolvesSeparatorsAndLetterCase) {
+  struct Case {
+    const char* given;
+    const char* expected;
+  } cases[] = {
+      {"niveles/Nivel1.xml", "niveles/Nivel1.xml"},
+      {"Niveles/Nivel1.xml", "niveles/Nivel1.xml"},
+      {"NIVELES\\nivel1.XML", "niveles/Nivel1.xml"},
+      {"fuentes\\OCR-A.TTF", "fuentes/OCR-A.TTF"},
+      {"fuentes\\ocr-a.ttF", "fuentes/OCR-A.TTF"},
+      {"texturas/Pausa (1).png", "texturas/Pausa (1).png"},
+      // A file about to be written keeps its own name inside the existing folder.
+      {"Niveles/nuevo.xml", "niveles/nuevo.xml"},
+      // Nothing below a missing folder can match.
+      {"otros/Nivel1.xml", "otros/Nivel1.xml"},
+      {"./niveles//Nivel1.xml", "./niveles/Nivel1.xml"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.expected, winpath::resolve(c.given)) << c.given;
+  }
+}
+
+TEST_F(WinPathTest, AbsolutePathsKeepTheirRoot) {
+  EXPECT_EQ(root_ + "/niveles/Nivel1.xml", winpath::resolve(root_ + "\\NIVELES\\nivel1.xml"));
+}
+
+TEST_F(WinPathTest, AmbiguousSpellingPicksTheSameEntryEveryTime) {
+  touch("niveles/NIVEL1.XML", "dos");
+  // An exact match wins; otherwise the first in sorted order.
+  EXPECT_EQ("niveles/Nivel1.xml", winpath::resolve("niveles/Nivel1.xml"));
+  EXPECT_EQ("niveles/NIVEL1.XML", winpath::resolve("niveles/nivel1.xml"));
+}
+
+TEST_F(WinPathTest, OpenAndReadThroughAnyCase) {
+  std::string text;
+  ASSERT_TRUE(winpath::readAll("NIVELES\\NIVEL1.XML", text));
+  EXPECT_EQ("uno", text);
+  EXPECT_FALSE(winpath::readAll("niveles/falta.xml", text));
+  std::FILE* f = winpath::open("Fuentes/ocr-a.ttf", "rb");
+  ASSERT_NE(nullptr, f);
+  std::fclose(f);
+}
+
+TEST_F(WinPathTest, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
+  std::string err;
+  ASSERT_TRUE(winpath::writeAtomically("Niveles/nuevo.xml", "primero", &err)) << err;
+  ASSERT_TRUE(winpath::writeAtomically("NIVELES/NUEVO.xml", "segundo", &err)) << err;
+  std::string text;
+  ASSERT_TRUE(winpath::readAll("niveles/nuevo.xml", text));
+  EXPECT_EQ("segundo", text);
+  EXPECT_EQ(0, std::system("test $(ls niveles | wc -l) -eq 2"));
+}
+
+TEST_F(WinPathTest, FailedAtomicWriteKeepsTheOldFileAndSaysWhy) {
+  ASSERT_TRUE(winpath::writeAtomically("niveles/nuevo.xml", "viejo"));
+  if (::geteuid() == 0) {
+    // root ignores permission bits: make the folder vanish instead.
+    std::string err;
+    EXPECT_FALSE(winpath::writeAtomically("no-such-dir/nuevo.xml", "x", &err));
+    EXPECT_NE(std::string::npos, err.find("no-such-dir/nuevo.xml")) << err;
+  } else {
+    ASSERT_EQ(0, ::chmod("niveles", 0555));
+    std::string err;
+    EXPECT_FALSE(winpath::writeAtomically("niveles/nuevo.xml", "nuevo", &err));
+    EXPECT_FALSE(err.empty());
+    ::chmod("niveles", 0755);
+  }
+  std::string text;
+  ASSERT_TRUE(winpath::readAll("niveles/nuevo.xml", text));
+  EXPECT_EQ("viejo", text);
+}
+
+TEST_F(WinPathTest, FolderThatRefusesNewFilesIsReported) {
+  // Nobody, root included, can create files in /proc.
+  std::string err;
+  EXPECT_FALSE(winpath::writeAtomically("/proc/glintara-nuevo.xml", "x", &err));
+  EXPECT_FALSE(err.empty());
+}
+
+}  // namespace
