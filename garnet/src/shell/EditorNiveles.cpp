@@ -1,0 +1,88 @@
+#include "EditorNiveles.h"
+
+#include <cstdio>
+
+#include "Editor.h"
+#include "Pantalla2D.h"
+
+namespace garnet {
+namespace {
+
+const char* const kBolas[NUM_COLORES] = {
+    "extra/bolaroja.png",     "extra/bolaazul.png",    "extra/bolaverde.png",
+    "extra/bolaamarilla.png", "extra/bolavioleta.png", "extra/bolaceleste.png",
+};
+const SDL_Color kColoresTexto[NUM_COLORES] = {
+    {255, 0, 0, 0}, {0, 0, 255, 0}, {0, 255, 0, 0}, {255, 255, 0, 0}, {255, 0, 255, 0}, {0, 255, 255, 0},
+};
+
+}  // namespace
+
+void editorNiveles() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) std::printf("ERROR: No se puede iniciar SDL.\n");
+  SDL_Surface* pantalla = modo2D();
+  if (!pantalla) std::printf("ERROR: No se pude iniciar el modo video.\n");
+  SesionTtf ttf;
+  if (!ttf.ok()) std::printf("ERROR: No se pude iniciar TTF.\n");
+  std::fflush(stdout);
+  SDL_WM_SetCaption("GLINTARA", nullptr);
+
+  {
+    Fuente fuente20("extra/agentred.ttf", 20);
+    Fuente fuente14("extra/agentred.ttF", 14);
+    Imagen mapa("extra/mapa.jpg");
+    const Imagen bolas[NUM_COLORES] = {Imagen(kBolas[0]), Imagen(kBolas[1]), Imagen(kBolas[2]),
+                                       Imagen(kBolas[3]), Imagen(kBolas[4]), Imagen(kBolas[5])};
+    Editor editor;
+    editor.iniciar();
+
+    bool fin = pantalla == nullptr;
+    int ratonX = 0, ratonY = 0;
+    while (!fin) {
+      limpiar(pantalla);
+      dibujarTexto(pantalla, fuente20, "Editor de Niveles", BLANCO, 250, 30);
+      dibujarImagen(pantalla, mapa, 230, 80);
+      dibujarTexto(pantalla, fuente14, "Seleccion Color", BLANCO, 15, 80);
+      for (int c = 0; c < NUM_COLORES; ++c)
+        dibujarTexto(pantalla, fuente14, nombreDeColor(c),
+                     c == editor.colorElegido ? kColoresTexto[c] : BLANCO, 25, 110 + 30 * c);
+      for (int r = 0; r < FILAS_EDITOR; ++r) {
+        for (int j = 0; j < COLUMNAS_EDITOR; ++j) {
+          const int codigo = editor.editorColores[r][j];
+          if (codigo < 0 || codigo >= NUM_COLORES) continue;
+          const PuntoPantalla& p = editor.editorPosiciones[r][j];
+          dibujarImagen(pantalla, bolas[codigo], p.x, p.y);
+        }
+      }
+      dibujarTexto(pantalla, fuente14, "Guardar y Salir", BLANCO, 550, 550);
+      SDL_Flip(pantalla);
+
+      SDL_Event e;
+      while (!fin && SDL_PollEvent(&e)) {
+        switch (e.type) {
+          case SDL_MOUSEMOTION:
+            ratonX = e.motion.x;
+            ratonY = e.motion.y;
+            break;
+          case SDL_MOUSEBUTTONDOWN:
+            ratonX = e.button.x;
+            ratonY = e.button.y;
+            fin = editor.clic(ratonX, ratonY);
+            break;
+          case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_q) fin = true;
+            break;
+          case SDL_QUIT:
+            fin = true;
+            break;
+          default:
+            break;
+        }
+      }
+      if (!fin) SDL_Delay(10);
+    }
+    editor.guardar("nivel0.xml");
+  }
+}
+
+}  // namespace garnet

@@ -1,0 +1,189 @@
+#include "Juego.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "Escena.h"
+#include "Nivel.h"
+#include "PantallaFinal.h"
+
+namespace garnet {
+
+Partida partida;
+Tablero tablero;
+Lanzador lanzador(tablero);
+
+namespace {
+
+bool hayGL = false;  // the current video mode has an OpenGL context
+
+// Keys pressed while the game screen was up. A release whose press went to
+// another screen (q ending the editor, say) must not act here.
+bool teclaVista[SDLK_LAST] = {};
+
+void olvidarTeclas() {
+  for (bool& t : teclaVista) t = false;
+}
+
+void terminarNivel(bool ganado) {
+  hayGL = false;  // the result screen replaces the OpenGL mode
+  const bool ultimo = partida.ultimo();
+  const int decision = pantallaFinal(ganado, ganado && ultimo, partida.nivelEditado);
+  partida.terminarRonda(ganado, decision);
+  olvidarTeclas();
+}
+
+// Bindings that act on a key's release only.
+void soltarTecla(SDLKey tecla) {
+  switch (tecla) {
+    case SDLK_c:
+      partida.pantallaCompleta = !partida.pantallaCompleta;
+      modoVideo();
+      iniciarPartida();
+      leerNivel(partida.archivoActual());
+      break;
+    case SDLK_p:
+      partida.pausa = !partida.pausa;
+      break;
+    case SDLK_t:
+      partida.texturas = !partida.texturas;
+      break;
+    case SDLK_w:
+      partida.alambre = !partida.alambre;
+      break;
+    case SDLK_f:
+      partida.sombreadoPlano = !partida.sombreadoPlano;
+      break;
+    case SDLK_g:
+      partida.ganarYa = true;
+      break;
+    case SDLK_1:
+    case SDLK_2:
+    case SDLK_3:
+    case SDLK_4:
+      presetLuz(tecla - SDLK_0);
+      break;
+    case SDLK_KP_MINUS:
+      lanzador.cambiarVelocidad(-0.003f);
+      break;
+    case SDLK_KP_PLUS:
+      lanzador.cambiarVelocidad(+0.003f);
+      break;
+    default:
+      break;
+  }
+}
+
+// Bindings that act on both the press and the release.
+void teclaAmbas(SDLKey tecla) {
+  switch (tecla) {
+    case SDLK_q:
+      partida.salir = true;
+      break;
+    case SDLK_UP:
+      lanzador.disparar();
+      break;
+    case SDLK_LEFT:
+      lanzador.apuntar(+5);
+      break;
+    case SDLK_RIGHT:
+      lanzador.apuntar(-5);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void modoVideo() {
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  Uint32 banderas = SDL_HWSURFACE | SDL_OPENGL;
+  if (partida.pantallaCompleta) banderas |= SDL_FULLSCREEN;
+  hayGL = SDL_SetVideoMode(800, 600, 32, banderas) != nullptr;
+  if (!hayGL) {
+    std::printf("Couldn't set video mode: %s\n", SDL_GetError());
+    std::fflush(stdout);
+  }
+  SDL_WM_SetCaption("GLINTARA", nullptr);
+}
+
+void iniciarPartida() {
+  if (hayGL) iniciarEscena();
+  reiniciarCamara();
+  lanzador.iniciar();
+  tablero.vaciar();
+  partida.finRonda = false;
+  partida.ganarYa = false;
+  detenerParticulas();
+  olvidarTeclas();
+}
+
+void leerNivel(const std::string& archivo) { garnet::leerNivel(archivo, tablero); }
+
+void pasoPartida() {
+  const Uint32 ahora = SDL_GetTicks();
+  const Uint32 dt = ahora - partida.tickAnterior;
+  partida.tickAnterior = ahora;
+  if (!partida.pausa) {
+    if (lanzador.enVuelo) {
+      const Vuelo v = lanzador.avanzarDisparo(dt);
+      if (v == Vuelo::Gano) terminarNivel(true);
+      if (v == Vuelo::Perdio) terminarNivel(false);
+    } else if (partida.ganarYa) {
+      terminarNivel(true);
+    }
+  }
+  // After a result screen the mode is 2-D: nothing to draw with OpenGL.
+  if (partida.finRonda || !hayGL) return;
+  dibujarEscena(tablero, lanzador, partida);
+  SDL_GL_SwapBuffers();
+}
+
+void eventosPartida() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        partida.salir = true;
+        break;
+      case SDL_KEYDOWN:
+        teclaVista[e.key.keysym.sym] = true;
+        teclaAmbas(e.key.keysym.sym);
+        break;
+      case SDL_KEYUP: {
+        const SDLKey tecla = e.key.keysym.sym;
+        if (!teclaVista[tecla]) break;
+        teclaVista[tecla] = false;
+        teclaAmbas(tecla);
+        soltarTecla(tecla);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_RIGHT) partida.arrastre = true;
+        if (e.button.button == SDL_BUTTON_WHEELUP) acercar(+2);
+        if (e.button.button == SDL_BUTTON_WHEELDOWN) acercar(-2);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_RIGHT) partida.arrastre = false;
+        break;
+      case SDL_MOUSEMOTION:
+        if (!partida.arrastre) break;
+        if (e.motion.xrel < 0)
+          orbitar(+5, 0);
+        else if (e.motion.xrel > 0)
+          orbitar(-5, 0);
+        else if (e.motion.yrel < 0)
+          orbitar(0, -5);
+        else if (e.motion.yrel > 0)
+          orbitar(0, +5);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace garnet

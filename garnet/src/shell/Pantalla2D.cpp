@@ -1,0 +1,47 @@
+#include "Pantalla2D.h"
+
+#include <SDL_image.h>
+
+#include <string>
+
+#include "WinPath.h"
+
+namespace garnet {
+
+SDL_Surface* modo2D() { return SDL_SetVideoMode(ANCHO, ALTO, 32, SDL_HWSURFACE); }
+
+Fuente::Fuente(const char* nombre, int tamano)
+    : fuente_(TTF_WasInit() ? TTF_OpenFont(winpath::resolve(nombre).c_str(), tamano)
+                            : nullptr) {}
+
+Fuente::~Fuente() {
+  if (fuente_ && TTF_WasInit()) TTF_CloseFont(fuente_);
+}
+
+Imagen::Imagen(const char* nombre) : imagen_(IMG_Load(winpath::resolve(nombre).c_str())) {}
+
+Imagen::~Imagen() {
+  if (imagen_) SDL_FreeSurface(imagen_);
+}
+
+void dibujarTexto(SDL_Surface* pantalla, const Fuente& fuente, const char* texto,
+                  SDL_Color color, int x, int y) {
+  if (!pantalla || !fuente) return;
+  SDL_Surface* s = TTF_RenderText_Solid(fuente.get(), texto, color);
+  if (!s) return;
+  SDL_Rect destino = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+  SDL_BlitSurface(s, nullptr, pantalla, &destino);
+  SDL_FreeSurface(s);
+}
+
+void dibujarImagen(SDL_Surface* pantalla, const Imagen& imagen, int x, int y) {
+  if (!pantalla || !imagen) return;
+  SDL_Rect destino = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+  SDL_BlitSurface(imagen.get(), nullptr, pantalla, &destino);
+}
+
+void limpiar(SDL_Surface* pantalla) {
+  if (pantalla) SDL_FillRect(pantalla, nullptr, SDL_MapRGB(pantalla->format, 0, 0, 0));
+}
+
+}  // namespace garnet

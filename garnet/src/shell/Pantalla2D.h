@@ -1,0 +1,69 @@
+// Shared pieces of the 2-D screens (menu, result, editor): the video mode,
+// fonts and pictures opened through the Windows-style names, text and blits.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace garnet {
+
+constexpr int ANCHO = 800;
+constexpr int ALTO = 600;
+
+const SDL_Color BLANCO = {255, 255, 255, 0};
+const SDL_Color VERDE = {0, 255, 0, 0};
+
+// 800 x 600 x 32 software-drawn screen; null when it cannot be set.
+SDL_Surface* modo2D();
+
+// TTF_Init for the life of a screen; declared before its fonts so that they
+// are closed first.
+class SesionTtf {
+ public:
+  SesionTtf() : ok_(TTF_Init() == 0) {}
+  ~SesionTtf() {
+    if (ok_) TTF_Quit();
+  }
+  SesionTtf(const SesionTtf&) = delete;
+  SesionTtf& operator=(const SesionTtf&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+// A font, closed when it goes out of scope. Null when it cannot be opened.
+class Fuente {
+ public:
+  Fuente(const char* nombre, int tamano);
+  ~Fuente();
+  Fuente(const Fuente&) = delete;
+  Fuente& operator=(const Fuente&) = delete;
+  TTF_Font* get() const { return fuente_; }
+  explicit operator bool() const { return fuente_ != nullptr; }
+
+ private:
+  TTF_Font* fuente_;
+};
+
+// A picture, freed when it goes out of scope. Null when it cannot be loaded.
+class Imagen {
+ public:
+  explicit Imagen(const char* nombre);
+  ~Imagen();
+  Imagen(const Imagen&) = delete;
+  Imagen& operator=(const Imagen&) = delete;
+  SDL_Surface* get() const { return imagen_; }
+  explicit operator bool() const { return imagen_ != nullptr; }
+
+ private:
+  SDL_Surface* imagen_;
+};
+
+// Both draw nothing when the screen, font or picture is missing.
+void dibujarTexto(SDL_Surface* pantalla, const Fuente& fuente, const char* texto,
+                  SDL_Color color, int x, int y);
+void dibujarImagen(SDL_Surface* pantalla, const Imagen& imagen, int x, int y);
+void limpiar(SDL_Surface* pantalla);
+
+}  // namespace garnet

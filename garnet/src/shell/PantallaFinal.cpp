@@ -1,0 +1,80 @@
+#include "PantallaFinal.h"
+
+#include <cstdio>
+
+#include "Botones.h"
+#include "Pantalla2D.h"
+
+namespace garnet {
+
+int pantallaFinal(bool ganado, bool ultimo, bool editado) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) std::printf("ERROR: No se puede iniciar SDL.\n");
+  SDL_Surface* pantalla = modo2D();
+  if (!pantalla) std::printf("ERROR: No se pude iniciar el modo video.\n");
+  SesionTtf ttf;
+  if (!ttf.ok()) std::printf("ERROR: No se pude iniciar TTF.\n");
+  std::fflush(stdout);
+  SDL_WM_SetCaption("GLINTARA", nullptr);
+  Fuente fuente40("extra/agentred.ttf", 40);
+  Fuente fuente30("extra/agentred.ttf", 30);
+  Fuente fuente25("extra/agentred.ttf", 25);
+  Imagen imagen(ganado ? "extra/gano.png" : "extra/perdio.png");
+
+  const Fuente* fuenteTitulo = &fuente40;
+  const char* titulo = "Perdiste!";
+  const char* boton = "<= Menu";
+  int tituloX = 100;
+  if (ganado && (ultimo || editado)) {
+    titulo = "Ganaste!";
+  } else if (ganado) {
+    fuenteTitulo = &fuente30;
+    titulo = "Pasaste de Nivel!";
+    boton = "Sig. Nivel =>";
+    tituloX = 50;
+  }
+
+  // Only the button ends the screen with a decision; q and closing the
+  // window go back to the menu.
+  int decision = 0;
+  bool fin = pantalla == nullptr;
+  bool sobre = false;
+  int ratonX = -1, ratonY = -1;
+  while (!fin) {
+    limpiar(pantalla);
+    dibujarImagen(pantalla, imagen, 480, 80);
+    dibujarTexto(pantalla, *fuenteTitulo, titulo, BLANCO, tituloX, 125);
+    dibujarTexto(pantalla, fuente25, boton, sobre ? VERDE : BLANCO, 100, 500);
+    SDL_Flip(pantalla);
+
+    SDL_Event e;
+    while (!fin && SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_MOUSEMOTION:
+          ratonX = e.motion.x;
+          ratonY = e.motion.y;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          ratonX = e.button.x;
+          ratonY = e.button.y;
+          if (sobreBotonFinal(ratonX, ratonY)) {
+            decision = ganado && !ultimo ? 1 : 0;
+            fin = true;
+          }
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_q) fin = true;
+          break;
+        case SDL_QUIT:
+          fin = true;
+          break;
+        default:
+          break;
+      }
+    }
+    sobre = sobreBotonFinal(ratonX, ratonY);
+    if (!fin) SDL_Delay(10);
+  }
+  return decision;
+}
+
+}  // namespace garnet
