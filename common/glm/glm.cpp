@@ -87,8 +87,8 @@ void skipLine(std::FILE* f) {
 }
 
 // The rest of the line without its line end (CR LF counts as one, as the
-// original platform's text mode had it). A longer line is cut and the rest
-// of it dropped.
+// original platform's text mode had it), up to any NUL byte. A longer line
+// is cut and the rest of it dropped.
 std::string restOfLine(std::FILE* f, Trouble& t) {
   std::string s;
   bool cut = false;
@@ -103,6 +103,10 @@ std::string restOfLine(std::FILE* f, Trouble& t) {
     ++t.cut;
   else if (c == '\n' && !s.empty() && s.back() == '\r')
     s.pop_back();
+  // Names end up as C strings: what a NUL byte hides must not be checked
+  // here and then lost there.
+  size_t nul = s.find('\0');
+  if (nul != std::string::npos) s.resize(nul);
   return s;
 }
 
@@ -327,6 +331,10 @@ bool readMTL(GLMmodel* m, const std::string& name) {
         break;
     }
   }
+  // A number read across a line end can swallow the 'n' of a "newmtl" (the
+  // scan takes it for the start of "nan"); materials never reached stay
+  // out of the model instead of being left without a name.
+  m->nummaterials = current + 1;
   t.report("glmReadMTL()", path);
   return true;
 }

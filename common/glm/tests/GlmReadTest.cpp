@@ -274,6 +274,11 @@ TEST_F(GlmRead, TextureStatementsGoThroughTheHook) {
   // "../escape.png" would leave the folder the game runs in.
   EXPECT_EQ(loaded, std::vector<std::string>{"textures/blue.png"});
   EXPECT_EQ(glmGetTextureLoader(), recordTexture);
+
+  // A NUL byte ends a name; it cannot hide a climbing name from the check.
+  loaded.clear();
+  ASSERT_NE(read(fixture("nul.obj")), nullptr);
+  EXPECT_EQ(loaded, std::vector<std::string>{"tex"});
 }
 
 TEST_F(GlmRead, GroupsAndMaterialsByName) {
@@ -426,6 +431,16 @@ TEST_F(GlmRead, StatementsTheCountingPassSkippedWriteNothing) {
                       "\": ignored 1 statement(s) hidden on lines the counting pass skipped.\n"
                       "glmReadOBJ() warning: \"" + fixture("bad_desync.obj") +
                       "\": ignored 5 statement(s) hidden on lines the counting pass skipped.\n");
+}
+
+TEST_F(GlmRead, MaterialSwallowedByANumberScanIsLeftOut) {
+  // "Kd 1 0.5" lacks its blue; the scan goes on into "newmtl", takes its
+  // 'n' for the start of "nan", and the filling pass never meets "second".
+  GLMmodel* m = read(fixture("swallowed.obj"));
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->nummaterials, 2u);
+  EXPECT_STREQ(m->materials[1].name, "first");
+  EXPECT_EQ(m->groups->material, 0u);
 }
 
 }  // namespace
