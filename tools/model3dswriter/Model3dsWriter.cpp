@@ -1,6 +1,8 @@
 #include "Model3dsWriter.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "WinPath.h"
 
@@ -142,6 +144,10 @@ bool write3ds(const std::string& path, const std::vector<Mesh>& meshes, std::str
   for (const Mesh& m : meshes) {
     if (!fits3ds(m, error)) return false;
   }
+  // The asset generator writes into a fresh runtime folder ("extra/...").
+  const std::filesystem::path parent = std::filesystem::path(winpath::resolve(path)).parent_path();
+  std::error_code ec;
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   return winpath::writeAtomically(path, serialize(fileChunk(meshes)), error);
 }
 

@@ -74,8 +74,9 @@ std::string serialize(const Chunk& chunk);
 // Lists longer than 65535 entries cannot be stored (counts are 16-bit).
 bool fits3ds(const Mesh& mesh, std::string* error = nullptr);
 
-// Writes `meshes` as one 3DS file, atomically. False (with `error`) when a
-// mesh does not fit or the file cannot be written.
+// Writes `meshes` as one 3DS file, atomically, creating missing folders on
+// the way. False (with `error`) when a mesh does not fit or the file cannot
+// be written.
 bool write3ds(const std::string& path, const std::vector<Mesh>& meshes,
               std::string* error = nullptr);
 

@@ -29,7 +29,7 @@ w::Vec3 inGarnet(w::Vec3 p) { return {4.0f + 0.05f * p.x, 0.05f * p.z, -0.05f * 
 TEST(LauncherBase, IsAModestTexturedMeshThatGarnetReadsWhole) {
   char tmpl[] = "/tmp/model3dswXXXXXX";
   const std::string dir = ::mkdtemp(tmpl);
-  const std::string path = dir + "/base.3ds";
+  const std::string path = dir + "/extra/base.3ds";
   ASSERT_TRUE(w::writeLauncherBase3ds(path));
   const w::Mesh e = w::launcherBaseMesh();
   EXPECT_GE(e.faces.size(), 300u);
