@@ -164,10 +164,11 @@ e2e_has_colour() {
   local name=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tol=${9:-60} min=${10:-20}
   local n
   n=$(convert "$E2E_OUT/$name.png" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
-      awk -F'[(),]' -v r="$r" -v g="$g" -v b="$b" -v t="$tol" '
-        NR > 1 { dr = $2 - r; dg = $3 - g; db = $4 - b;
-                 if (dr < 0) dr = -dr; if (dg < 0) dg = -dg; if (db < 0) db = -db;
-                 if (dr <= t && dg <= t && db <= t) c++ }
+      sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+      awk -v r="$r" -v g="$g" -v b="$b" -v t="$tol" '
+        { dr = $1 - r; dg = $2 - g; db = $3 - b;
+          if (dr < 0) dr = -dr; if (dg < 0) dg = -dg; if (db < 0) db = -db;
+          if (dr <= t && dg <= t && db <= t) c++ }
         END { print c + 0 }')
   [ "$n" -ge "$min" ]
 }
@@ -185,20 +186,22 @@ e2e_check() {
   fi
 }
 
-# e2e_wait_exit SECONDS: waits for the program; echoes its status (124 on time-out).
+# e2e_wait_exit SECONDS: waits for the program to end by itself and sets
+# E2E_STATUS to its exit status (124 on time-out). Do not call it inside $( ):
+# a subshell cannot wait for the program.
 e2e_wait_exit() {
   local i
+  E2E_STATUS=124
   for i in $(seq $(($1 * 10))); do
     if ! kill -0 "$E2E_PID" 2>/dev/null; then
       wait "$E2E_PID"
-      local st=$?
+      E2E_STATUS=$?
       E2E_PID=""
-      echo "$st"
       return 0
     fi
     sleep 0.1
   done
-  echo 124
+  return 0
 }
 
 # e2e_stop: ends a program that is still running (between scenarios).

@@ -1,1 +1,105 @@
+#include "Escena.h"
 
+#include <GL/glu.h>
+
+#include <memory>
+
+#include "Calidad.h"
+#include "Primitivas.h"
+#include "Textura.h"
+#include "cargar3D.h"
+
+bool GAME_HIGH_QUALITY = true;
+float luz_position2[4] = {20, 10, 30, 1};
+float luz_color[4] = {1, 1, 1, 1};
+
+namespace {
+float angulo = 0;
+Textura texIDSUN;
+Textura texFondo;
+std::unique_ptr<cargar3D> astronauta;
+std::unique_ptr<cargar3D> satellite;
+const float blanco[4] = {1, 1, 1, 1};
+}  // namespace
+
+void cargarTexturaSun() { texIDSUN = cargarTextura("texturas/sun.png"); }
+void cargarAstronauta() {
+  astronauta = cargar3D::crear("texturas/foil_gold_ramp.png", "modelos/NEAR_07.obj", true, true, 256, 256);
+}
+void cargarSatellite() {
+  satellite = cargar3D::crear(nullptr, "modelos/cassini.obj", false, true, 256, 256);
+}
+
+void iniciarEscena() {
+  crearPrimitivas();
+  cargarTexturaSun();
+  texFondo = cargarTextura("texturas/fondo.jpg");
+  cargarAstronauta();
+  cargarSatellite();
+}
+
+void TheLighter(unsigned t, bool texturas) {
+  angulo += t * 0.036f;
+  glPushMatrix();
+  glTranslatef(luz_position2[0], luz_position2[1], luz_position2[2]);
+  glRotatef(90, 1, 0, 0);
+  glDisable(GL_LIGHTING);
+  glColor4f(1, 1, 1, 1);
+  bool atada = texturas && usarTextura(texIDSUN, true);
+  if (!atada) glDisable(GL_TEXTURE_2D);
+  glRotatef(angulo, -1, 0, 1);
+  glCallList(GAME_HIGH_QUALITY ? primitivas().solAlto : primitivas().solBajo);
+  if (atada) soltarTextura();
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_LIGHTING);
+  const float origen[4] = {0, 0, 0, 1};
+  glLightfv(GL_LIGHT0, GL_POSITION, origen);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, luz_color);
+  glPopMatrix();
+}
+
+void dibujarFondo(float ang, bool texturas) {
+  material(blanco);
+  bool atada = false;
+  if (texturas) {
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glScalef(7, 7, 1);
+    glMatrixMode(GL_MODELVIEW);
+    atada = usarTextura(texFondo, true);
+  }
+  if (!atada) glDisable(GL_TEXTURE_2D);
+  glPushMatrix();
+  glRotatef(ang, 0, 1, 0);
+  glRotatef(ang, 1, 0, 0);
+  glRotatef(90, 1, 0, 0);
+  glCallList(GAME_HIGH_QUALITY ? primitivas().fondoAlto : primitivas().fondoBajo);
+  glPopMatrix();
+  if (texturas) {
+    glMatrixMode(GL_TEXTURE);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+  }
+  if (atada) soltarTextura();
+  glEnable(GL_TEXTURE_2D);
+}
+
+void drawAstronauta(float tita, bool texturas) {
+  if (!astronauta) return;
+  astronauta->setTexturas(texturas);
+  glPushMatrix();
+  glRotatef(tita, 0.3f, 1, 0);
+  glTranslatef(37, 0, 0);
+  astronauta->render();
+  glPopMatrix();
+}
+
+void drawSatellite(float tita, bool texturas) {
+  if (!satellite) return;
+  satellite->setTexturas(texturas);
+  glPushMatrix();
+  glRotatef(-tita, -0.3f, 1, 0);
+  glTranslatef(37, 0, 10);
+  satellite->render();
+  glPopMatrix();
+}

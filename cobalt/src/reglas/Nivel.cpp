@@ -17,6 +17,7 @@ void Nivel::actualizarPosicion(unsigned t) {
     jugador1->AcutalizarPosiciones(t, false, true);
     jugador2->AcutalizarPosiciones(t, false, false);
   }
+  if (terminado()) actualizarFin();
 }
 
 void Nivel::moverLanzador(unsigned t, bool izquierda, bool deJugador1) {
