@@ -1,0 +1,258 @@
+#!/usr/bin/env bash
+# End-to-end test of garnet: drives the real program under Xvfb with X key and
+# mouse events through its screens (menu, editor, game, result), and checks
+# screenshots, printed messages, the level file the editor writes and the
+# exit status. Usage: e2e.sh PROGRAM RUNDIR
+set -u
+PROGRAM=$1
+RUNDIR=$2
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/../../scripts/e2e/harness.sh"
+
+e2e_begin garnet 800 600
+WORK=$(mktemp -d)
+trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
+
+# Closing the window the way a window manager does.
+cc -o "$WORK/wm_delete" "$HERE/wm_delete.c" -lX11 || exit 1
+
+# Screen regions (window pixels).
+MENU_NUEVA="298 98 160 30"
+MENU_PICTURE="10 300 780 290"
+EDITOR_TITLE="250 30 220 30"
+EDITOR_BOARD="230 80 530 470"
+FIELD="200 30 400 200"        # upper part of the grid on the game screen
+LAUNCHER="360 410 80 80"
+HUD="0 495 800 105"
+RESULT_TITLE="100 125 150 40"  # "Ganaste!", "Pasaste de Nivel!" and "Perdiste!"
+RESULT_LEFT="50 125 45 40"     # only "Pasaste de Nivel!" starts this far left
+RESULT_BUTTON="100 500 150 30"
+
+# Every scenario runs in its own copy of the runtime folder: the editor
+# writes "nivel0.xml" there.
+SCENARIO=""
+start() {
+  SCENARIO=$1
+  rm -rf "$WORK/run"
+  cp -r "$RUNDIR" "$WORK/run"
+}
+launch() {
+  e2e_launch "$PROGRAM" "$WORK/run" || return 1
+  # Every screen sets its own video mode, and with it a new window: wait for
+  # the caption, then for the menu to be drawn.
+  timeout 20 xdotool search --sync --onlyvisible --name '^GLINTARA$' >/dev/null
+  xdotool mousemove 400 300
+  wait_lit menu $MENU_NUEVA
+}
+# wait_lit SHOT X Y W H: takes screenshots until the region is drawn.
+wait_lit() {
+  local name=$1 i
+  shift
+  for i in $(seq 80); do
+    e2e_shot "$name"
+    e2e_lit "$name" "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+# wait_dark SHOT X Y W H: takes screenshots until the region is blank.
+wait_dark() {
+  local name=$1 i
+  shift
+  for i in $(seq 80); do
+    e2e_shot "$name"
+    e2e_dark "$name" "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+# wait_output TEXT: until the program has printed TEXT.
+wait_output() {
+  local i
+  for i in $(seq 80); do
+    e2e_output_has "$1" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+exits_with() {
+  local want=$1 got
+  e2e_wait_exit 20
+  got=$E2E_STATUS
+  e2e_log "exit status $got"
+  [ "$got" = "$want" ]
+}
+no_crash() { ! grep -q -E 'AddressSanitizer|runtime error|Segmentation' "$E2E_STDOUT"; }
+keep_output() { cp "$E2E_STDOUT" "$E2E_OUT/$SCENARIO.out"; }
+count_output() { grep -c -F -- "$1" "$E2E_STDOUT"; }
+lacks_colour() { ! e2e_has_colour "$@"; }
+# has_colours SHOT "X Y W H" "R G B"...: each colour is there.
+has_colours() {
+  local name=$1 region=$2 c
+  shift 2
+  for c in "$@"; do
+    # shellcheck disable=SC2086
+    e2e_has_colour "$name" $region $c 90 100 || return 1
+  done
+}
+closes() { "$WORK/wm_delete" "$(xdotool search --onlyvisible --name '^GLINTARA$' | head -n1)"; }
+
+# ---------------------------------------------------------------- editor
+start editor
+launch
+e2e_check "menu: three items drawn" e2e_lit menu $MENU_NUEVA
+e2e_check "menu: picture drawn" e2e_lit menu $MENU_PICTURE 0.05
+xdotool mousemove 360 112
+sleep 0.3
+e2e_shot menu-hover
+e2e_check "menu: hovered item turns green" e2e_has_colour menu-hover $MENU_NUEVA 0 255 0 40 30
+e2e_check "menu: the other items stay white" lacks_colour menu-hover 268 158 160 30 0 255 0 40 5
+
+e2e_click 300 172                               # "Editor de Niveles"
+e2e_check "editor: screen drawn" wait_lit editor $EDITOR_TITLE
+e2e_check "editor: board picture drawn" e2e_lit editor $EDITOR_BOARD 0.05
+e2e_check "editor: prints the eight row positions" \
+  bash -c "grep -q '^697-80\$' '$E2E_STDOUT' && grep -q '^697-458\$' '$E2E_STDOUT' && [ \$(grep -c '^697-' '$E2E_STDOUT') -eq 8 ]"
+e2e_click 30 180                                # "Verde"
+e2e_click 289 129                               # (0, 0)
+e2e_click 337 104                               # (0, 1)
+e2e_click 385 129                               # (0, 2)
+e2e_click 30 120                                # "Rojo"
+e2e_click 289 183                               # (1, 0)
+e2e_click 313 170                               # border of (1, 0) and (1, 1): both toggle
+e2e_shot editor-painted
+e2e_check "editor: painted places show their bubbles" e2e_has_colour editor-painted 265 105 48 48 0 255 0 90 60
+e2e_check "editor: the red pick shows in red" e2e_has_colour editor-painted 20 108 60 30 255 0 0 40 10
+e2e_check "editor: the shared border emptied (1, 0) and filled (1, 1)" \
+  e2e_has_colour editor-painted 313 134 48 48 255 0 0 90 60
+e2e_click 600 560                               # "Guardar y Salir"
+e2e_check "editor: prints Saving result: 1" wait_output "Saving result: 1"
+f="$WORK/run/nivel0.xml"
+e2e_check "editor: nivel0.xml holds the painted places" \
+  bash -c "grep -q 'mapax=\"0\" mapay=\"0\" color=\"2\"' '$f' && grep -q 'mapax=\"0\" mapay=\"2\" color=\"2\"' '$f' && grep -q 'mapax=\"1\" mapay=\"1\" color=\"0\"' '$f' && grep -q 'mapax=\"1\" mapay=\"0\" color=\"-1\"' '$f'"
+e2e_check "editor: the file has 88 nodes" bash -c "[ \$(grep -c '<Node ' '$f') -eq 88 ]"
+e2e_check "editor: no temporary file left" bash -c "! ls '$WORK/run' | grep -q tmp"
+e2e_check "game: level 0 drawn with the painted greens" wait_lit level0 $FIELD
+e2e_check "game: level 0 shows green" e2e_has_colour level0 $FIELD 0 255 0 90 100
+e2e_check "game: level 0 shows no level-1 blue" lacks_colour level0 $FIELD 0 0 255 60 100
+e2e_check "game: launcher and HUD drawn" e2e_lit level0 $LAUNCHER
+e2e_key g
+e2e_check "result: the editor's level ends with Ganaste!" wait_lit won0 $RESULT_TITLE
+e2e_check "result: not the next-level title" e2e_dark won0 $RESULT_LEFT
+e2e_check "result: button drawn" e2e_lit won0 $RESULT_BUTTON
+e2e_click 400 300                               # outside the button: stays
+sleep 0.5
+e2e_shot won0-after-miss
+e2e_check "result: a click outside the button does nothing" e2e_lit won0-after-miss $RESULT_TITLE
+e2e_click 150 515                               # "<= Menu"
+e2e_check "menu again after the editor's level" wait_lit menu2 $MENU_NUEVA
+e2e_click 380 225                               # "Salir"
+e2e_check "Salir ends with status 0" exits_with 0
+e2e_check "editor run: no crash" no_crash
+keep_output
+
+# ---------------------------------------------------------------- new game
+start game
+launch
+e2e_click 350 112                               # "Nueva Partida"
+e2e_check "game: level 1 drawn" wait_lit level1 $FIELD
+e2e_check "game: level 1 has its red, blue and green" has_colours level1 "$FIELD" "255 0 0" "0 0 255" "0 255 0"
+e2e_check "game: HUD strip drawn" e2e_lit level1 $HUD
+e2e_key Left Left
+sleep 0.3
+e2e_shot aimed
+e2e_check "game: Left turns the aim line" e2e_changed level1 aimed $LAUNCHER 20
+e2e_key Up
+sleep 3
+e2e_shot fired
+e2e_check "game: the shot flew and landed on the board" e2e_changed aimed fired 200 30 400 400 200
+e2e_key g
+e2e_check "result: a won level says Pasaste de Nivel!" wait_lit passed $RESULT_LEFT
+e2e_check "result: picture drawn" e2e_lit passed 480 80 280 400 0.05
+e2e_click 150 515                               # "Sig. Nivel =>"
+e2e_check "game: level 2 drawn" wait_lit level2 $FIELD
+e2e_check "game: level 2 is another board" e2e_changed level1 level2 $FIELD 500
+e2e_key c                                       # full screen: the level restarts
+sleep 1.5
+e2e_check "game: still drawn after the full-screen toggle" wait_lit fullscreen $FIELD
+e2e_key q
+e2e_check "q on the game screen ends with status 0" exits_with 0
+e2e_check "game run: no crash" no_crash
+keep_output
+
+# ------------------------------------------- q on the result screen, window close
+start back
+launch
+e2e_click 350 112
+wait_lit level1b $FIELD >/dev/null
+e2e_key g
+wait_lit passed-b $RESULT_LEFT >/dev/null
+e2e_key q
+e2e_check "result: q goes back to the menu" wait_lit menu-b $MENU_NUEVA
+e2e_check "result: q does not end the program" e2e_alive
+e2e_click 350 112
+e2e_check "game: a new game after that is level 1 again" wait_lit level1-again $FIELD
+sleep 0.5
+e2e_shot level1-again
+e2e_check "game: level 1 board, no level 2 colours" lacks_colour level1-again $FIELD 255 0 255 60 100
+closes
+e2e_check "closing the game window ends with status 0" exits_with 0
+e2e_check "back run: no crash" no_crash
+keep_output
+
+# ------------------------------------------------------ leaving the menu
+for way in Escape q close; do
+  start "menu-$way"
+  launch
+  if [ "$way" = close ]; then closes; else e2e_key "$way"; fi
+  e2e_check "menu: $way ends with status 0" exits_with 0
+  keep_output
+done
+
+# -------------------------- editor left with q, and a save that cannot be written
+start editor-fails
+rm -f "$WORK/run/nivel0.xml"
+mkdir "$WORK/run/nivel0.xml"                    # a folder in the way of the file
+launch
+e2e_click 300 172
+wait_lit editor-q $EDITOR_TITLE >/dev/null
+e2e_click 289 129
+e2e_key q
+e2e_check "editor: a failed save prints Saving result: 0" wait_output "Saving result: 0"
+e2e_check "editor: then the level cannot be read" wait_output "ERROR: No se puede leer el XML."
+sleep 1.5
+e2e_check "editor: the release of q does not quit the game that follows" e2e_alive
+e2e_shot level0-empty
+e2e_check "game: an empty level draws the launcher" e2e_lit level0-empty $LAUNCHER
+e2e_key Up
+e2e_check "game: the first landing on an empty grid wins" wait_lit won-empty $RESULT_TITLE
+e2e_key q
+wait_lit menu-f $MENU_NUEVA >/dev/null
+e2e_key q
+e2e_check "editor-fails run ends with status 0" exits_with 0
+e2e_check "editor-fails run: no crash" no_crash
+keep_output
+
+# ------------------------------------------------------ missing files
+start missing
+rm -f "$WORK/run/nivel1.xml" "$WORK/run/extra/Menu.png" "$WORK/run/extra/gano.png"
+printf '<Profile><Nodes><Node cn="true" /><Node mapax="1"' > "$WORK/run/nivel2.xml"
+launch
+e2e_check "missing picture: menu message" wait_output "PROBLEMAS CON LA IMAGEN!!!"
+e2e_check "missing picture: menu still drawn" e2e_lit menu $MENU_NUEVA
+e2e_click 350 112
+e2e_check "missing level: message" wait_output "ERROR: No se puede leer el XML."
+sleep 1
+e2e_check "missing level: game screen drawn" wait_lit missing-level1 $LAUNCHER
+e2e_key Up
+e2e_check "missing level: the first landing wins" wait_lit missing-passed $RESULT_LEFT
+e2e_click 150 515
+sleep 1.5
+e2e_check "malformed level: message again" bash -c "[ \$(grep -c -F 'ERROR: No se puede leer el XML.' '$E2E_STDOUT') -ge 2 ]"
+e2e_check "malformed level: game screen drawn" wait_lit missing-level2 $LAUNCHER
+e2e_key q
+e2e_check "missing files run ends with status 0" exits_with 0
+e2e_check "missing files run: no crash" no_crash
+keep_output
+
+e2e_finish
