@@ -304,31 +304,26 @@ void Canvas::blur(int radius, int passes) {
   // Running sums over premultiplied colour, so transparent pixels do not
   // darken what they are mixed with.
   const int n = std::max(w_, h_);
-  std::vector<Color> line(static_cast<size_t>(n)), out(static_cast<size_t>(n));
+  // The line is copied with `radius` + 1 extra pixels on each side (wrapped
+  // or repeated), so the running sum needs no bounds tests.
+  std::vector<Color> line(static_cast<size_t>(n + 2 * radius + 2));
   auto run = [&](Color* first, int count, int stride) {
-    for (int i = 0; i < count; ++i) {
-      const Color& c = first[static_cast<ptrdiff_t>(i) * stride];
-      line[i] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    const int pad = radius + 1;
+    for (int i = -pad; i < count + pad; ++i) {
+      int src = wrap_ ? ((i % count) + count) % count : std::clamp(i, 0, count - 1);
+      const Color& c = first[static_cast<ptrdiff_t>(src) * stride];
+      line[static_cast<size_t>(i + pad)] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
     }
-    auto tap = [&](int i) -> const Color& {
-      if (wrap_) return line[((i % count) + count) % count];
-      return line[std::clamp(i, 0, count - 1)];
-    };
+    const Color* l = line.data() + pad;
     Color sum{0, 0, 0, 0};
-    for (int k = -radius; k <= radius; ++k) {
-      const Color& c = tap(k);
-      sum.r += c.r, sum.g += c.g, sum.b += c.b, sum.a += c.a;
-    }
+    for (int k = -radius; k <= radius; ++k) sum.r += l[k].r, sum.g += l[k].g, sum.b += l[k].b, sum.a += l[k].a;
     const float inv = 1.0f / (2 * radius + 1);
     for (int i = 0; i < count; ++i) {
-      out[i] = {sum.r * inv, sum.g * inv, sum.b * inv, sum.a * inv};
-      const Color &add = tap(i + radius + 1), &sub = tap(i - radius);
+      Color& d = first[static_cast<ptrdiff_t>(i) * stride];
+      float a = sum.a * inv;
+      d = a > 1e-6f ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, a} : Color{0, 0, 0, 0};
+      const Color &add = l[i + radius + 1], &sub = l[i - radius];
       sum.r += add.r - sub.r, sum.g += add.g - sub.g, sum.b += add.b - sub.b, sum.a += add.a - sub.a;
-    }
-    for (int i = 0; i < count; ++i) {
-      const Color& c = out[i];
-      first[static_cast<ptrdiff_t>(i) * stride] =
-          c.a > 1e-6f ? Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a} : Color{0, 0, 0, 0};
     }
   };
   for (int p = 0; p < passes; ++p) {

@@ -579,7 +579,7 @@ class Lettering {
 // Seven-segment digit, 0.45 tall within x 0..0.4.
 ObjWriter digitModel(int digit) {
   ObjWriter o(false);
-  o.addMaterial(mat("digito", Color::rgb(0.55f, 0.95f, 1.0f), Color::rgb(1, 1, 1), 0.5f));
+  o.addMaterial(mat("digito", Color::rgb(0.25f, 0.85f, 1.0f), Color::rgb(0.35f, 0.35f, 0.35f), 0.3f));
   o.beginGroup("digito", "digito");
   const float stroke = 0.08f, width = 0.3f, height = 0.45f;
   Lettering l(o, stroke, 0.15f, 0.08f);
@@ -604,7 +604,7 @@ ObjWriter digitModel(int digit) {
 // "PUNTAJE" in the same segmented style, x 0..1.9, 0.45 tall.
 ObjWriter scoreLabel() {
   ObjWriter o(false);
-  o.addMaterial(mat("titulo", Color::rgb(1.0f, 0.78f, 0.22f), Color::rgb(1, 1, 0.85f), 0.5f));
+  o.addMaterial(mat("titulo", Color::rgb(1.0f, 0.66f, 0.1f), Color::rgb(0.4f, 0.32f, 0.18f), 0.3f));
   o.beginGroup("puntaje", "titulo");
   const float stroke = 0.07f, width = 0.23f, height = 0.45f, pitch = 0.278f;
   Lettering l(o, stroke, 0.15f, 0.06f);

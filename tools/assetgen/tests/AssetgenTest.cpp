@@ -90,6 +90,9 @@ std::set<std::string> scanMtl(const fs::path& mtl, const fs::path& workDir, std:
     if (tok == "newmtl") names.insert(arg);
     // The reader takes every "N" statement as the shininess; Ni would override Ns.
     if (tok == "Ni") problems.push_back("Ni overrides the shininess in " + mtl.string());
+    // Shininess is Ns x 128, and OpenGL refuses more than 128.
+    if (tok == "Ns" && !(std::atof(arg.c_str()) >= 0 && std::atof(arg.c_str()) <= 1))
+      problems.push_back("Ns outside 0..1 in " + mtl.string());
     if (tok == "map_Kd" && !fs::exists(workDir / arg)) problems.push_back("texture missing: " + arg);
   }
   return names;
