@@ -31,6 +31,10 @@ void cargarSatellite() {
 }
 
 void iniciarEscena() {
+#ifdef COBALT_CON_MODELOS
+  // Material libraries may name pictures; the reader loads them as textures.
+  glmSetTextureLoader(glmLoadTexture);
+#endif
   crearPrimitivas();
   cargarTexturaSun();
   texFondo = cargarTextura("texturas/fondo.jpg");

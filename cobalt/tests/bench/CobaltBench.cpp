@@ -1,1 +1,140 @@
-int main(){return 0;}
+// cobalt benchmarks: the frame time of a full two-player game at the game's
+// window size, and the rules' time for a burst that drops a full board.
+// Needs an X display (scripts/bench.sh starts Xvfb).
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Calidad.h"
+#include "DibujoJuego.h"
+#include "Escena.h"
+#include "Interfaz.h"
+#include "Jugador.h"
+#include "Nivel.h"
+#include "XMLManager.h"
+
+namespace {
+
+// Every cell filled: rows alternate two colours so one shot bursts a column
+// pair and what hangs below it drops.
+std::string nivelLleno() {
+  Burbuja*** g = NuevaGrilla();
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 8; ++j)
+      if (!(i % 2 == 1 && j == 7))
+        g[i][j] = new Burbuja(Jugador::celdaX(i, j), Jugador::celdaY(i), 0, 1,
+                              static_cast<COLOR>((i + j) % 4), 0, 0, FIJA, i, j);
+  std::string s = XMLManager::TextoDeGrilla(g, 12, 8);
+  BorrarGrilla(g);
+  return s;
+}
+
+Nivel* juegoLleno(bool dos) {
+  std::FILE* f = std::fopen("bench-lleno.xml", "w");
+  const std::string s = nivelLleno();
+  std::fwrite(s.data(), 1, s.size(), f);
+  std::fclose(f);
+  XMLManager m;
+  return m.GameFromXML("bench-lleno.xml", dos);
+}
+
+void BM_FrameDosJugadoresLleno(benchmark::State& state) {
+  GAME_HIGH_QUALITY = state.range(0) != 0;
+  Nivel* n = juegoLleno(true);
+  HUD hud;
+  float tita = 0;
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glTranslatef(0, 1, -60);
+    gluLookAt(0, 0, 0, 0, 0, -1, 0, 1, 0);
+    TheLighter(16, true);
+    tita += 1;
+    drawAstronauta(tita, true);
+    drawSatellite(tita, true);
+    n->actualizarPosicion(33);
+    dibujarNivel(*n, true);
+    hud.draw();
+    glFinish();
+    SDL_GL_SwapBuffers();
+  }
+  state.SetLabel(GAME_HIGH_QUALITY ? "high quality" : "low quality");
+  delete n;
+}
+BENCHMARK(BM_FrameDosJugadoresLleno)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_ReventarYSoltarTableroLleno(benchmark::State& state) {
+  const std::string texto = nivelLleno();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Burbuja*** g = GrillaDesdeTexto(texto);
+    Burbuja* actual = new Burbuja(8, -17, 0, 1, ROJO, 0, 0, MOVIENDOSE, 0, 0);
+    Burbuja* siguiente = new Burbuja(0, 0, 0, 1, AZUL, 0, 0, FIJA, 0, 0);
+    Jugador* j = new Jugador(g, actual, siguiente, new Lanzador(actual, 7, -15, 0, 5), nullptr,
+                             -1, 16, 20, 8, 12);
+    j->setCaja(new Caja(siguiente, -10));
+    // The shot rests in row 0 column 0's place of the same colour; it bursts
+    // that diagonal and everything below it falls.
+    delete j->matriz[0][0];
+    j->matriz[0][0] = nullptr;
+    j->actual->SetColor(static_cast<COLOR>(j->matriz[0][1]->color));
+    j->actual->x = 0.4f;
+    j->actual->y = -0.5f;
+    j->actual->vx = 0;
+    j->actual->vy = 5;
+    j->actual->radio = 1;
+    j->lanzador->setEstado(DISPARANDO);
+    state.ResumeTiming();
+    j->chequearColisionBurbujaPared();
+    benchmark::DoNotOptimize(j->getPuntaje());
+    state.PauseTiming();
+    delete j;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ReventarYSoltarTableroLleno)->Unit(benchmark::kMicrosecond);
+
+void BM_ActualizarDosJugadores(benchmark::State& state) {
+  Nivel* n = juegoLleno(true);
+  for (auto _ : state) {
+    n->actualizarPosicion(33);
+    n->disparar(true);
+    n->disparar(false);
+  }
+  delete n;
+}
+BENCHMARK(BM_ActualizarDosJugadores)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (SDL_Init(SDL_INIT_VIDEO) < 0) return 1;
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  if (!SDL_SetVideoMode(1240, 700, 32, SDL_OPENGL)) {
+    std::fprintf(stderr, "no video mode: %s\n", SDL_GetError());
+    return 1;
+  }
+  glMatrixMode(GL_PROJECTION);
+  gluPerspective(45, 1240.0 / 700.0, 0.1, 200);
+  glMatrixMode(GL_MODELVIEW);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_BLEND);
+  glEnable(GL_NORMALIZE);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  iniciarEscena();
+  iniciarDibujoJuego();
+  iniciarInterfaz();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  SDL_Quit();
+  return 0;
+}
