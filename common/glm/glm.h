@@ -99,7 +99,10 @@ GLMgroup* glmAddGroup(GLMmodel* model, const char* name);
 /* Index of the first material of that name, or 0. */
 unsigned int glmFindMaterial(GLMmodel* model, const char* name);
 
-/* Reader options, one set for the whole program. */
+/* Reader options, one set for the whole program. The frame-model edition's
+ * reader names missing materials and unknown statements: it sets
+ * GLM_REPORT_MISSING_MATERIAL | GLM_REPORT_UNKNOWN_TOKEN once at start-up and
+ * reads glmReadOBJ("marco2.obj"). */
 #define GLM_REPORT_MISSING_MATERIAL (1 << 0) /* glmFindMaterial names a missing material on standard output */
 #define GLM_REPORT_UNKNOWN_TOKEN (1 << 1)    /* the counting pass names the unknown 'v' statement before exiting */
 #define GLM_RETURN_ON_FAILURE (1 << 2)       /* fatal read errors print as usual, then return null instead of exiting */

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "glm.h"
 
@@ -91,7 +92,23 @@ void checkModel(GLMmodel* m) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // The reader warns on standard error about most fuzz inputs. Unless told
+  // otherwise, close it for the target: libFuzzer keeps its own messages
+  // and the sanitizer reports on a copy of it.
+  static std::vector<char*> args;
+  bool given = false;
+  for (int i = 0; i < *argc; ++i) {
+    args.push_back((*argv)[i]);
+    given = given || std::strncmp((*argv)[i], "-close_fd_mask=", 15) == 0;
+  }
+  static char quiet[] = "-close_fd_mask=2";
+  if (!given) {
+    args.insert(args.begin() + (args.empty() ? 0 : 1), quiet);
+    args.push_back(nullptr);
+    *argc += 1;
+    *argv = args.data();
+  }
   char tmpl[] = "/tmp/glm_fuzzXXXXXX";
   if (!::mkdtemp(tmpl)) std::abort();
   dir = tmpl;
