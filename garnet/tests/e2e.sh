@@ -233,6 +233,34 @@ e2e_check "editor-fails run ends with status 0" exits_with 0
 e2e_check "editor-fails run: no crash" no_crash
 keep_output
 
+# ------------------------------------------------------ a lost level
+# The straight shot first meets (9, 4) from its right; the place beside it,
+# (9, 5), is taken and there is no row below: the level is lost.
+start lose
+cat >"$WORK/run/nivel1.xml" <<'XML'
+<?xml version="1.0"?>
+<Profile>
+	<Nodes>
+		<Node cn="true" />
+		<Node mapax="9" mapay="4" color="1" />
+		<Node mapax="9" mapay="5" color="3" />
+	</Nodes>
+</Profile>
+XML
+launch
+e2e_click 350 112
+wait_lit lose-level1 $LAUNCHER >/dev/null
+e2e_key Up
+e2e_check "lost level: Perdiste! is shown" wait_lit lost $RESULT_TITLE
+e2e_check "lost level: not the next-level title" e2e_dark lost $RESULT_LEFT
+e2e_check "lost level: its picture is drawn" e2e_lit lost 480 80 280 400 0.05
+e2e_click 150 515                               # "<= Menu"
+e2e_check "lost level: back to the menu" wait_lit menu-lost $MENU_NUEVA
+e2e_key q
+e2e_check "lose run ends with status 0" exits_with 0
+e2e_check "lose run: no crash" no_crash
+keep_output
+
 # ------------------------------------------------------ missing files
 start missing
 rm -f "$WORK/run/nivel1.xml" "$WORK/run/extra/Menu.png" "$WORK/run/extra/gano.png"
