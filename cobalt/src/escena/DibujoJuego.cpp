@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include <memory>
 
 #include "Calidad.h"
@@ -22,6 +24,24 @@ std::unique_ptr<cargar3D> caja;
 std::unique_ptr<cargar3D> puntajeModelo;
 std::unique_ptr<cargar3D> digitos[10];
 const float blanco[4] = {1, 1, 1, 1};
+
+// The fine sphere of high quality, unless the sphere covers so few pixels that
+// its 40 x 40 facets would be smaller than a pixel: then 24 x 24 draws the same
+// picture at a third of the cost. Low quality is always 15 x 15.
+GLuint listaDeEsfera() {
+  const Primitivas& p = primitivas();
+  if (!GAME_HIGH_QUALITY) return p.esferaBaja;
+  GLfloat m[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, m);
+  GLint vp[4];
+  glGetIntegerv(GL_VIEWPORT, vp);
+  const float radio = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
+  const float distancia = -m[14];
+  if (distancia <= 0.1f) return p.esferaAlta;
+  // Pixels per unit at that distance with the game's 45-degree field of view.
+  const float radioPx = radio * (vp[3] / 2.0f) / (0.41421356f * distancia);
+  return radioPx > 28 ? p.esferaAlta : p.esferaMedia;
+}
 }  // namespace
 
 void iniciarDibujoJuego() {
@@ -47,7 +67,11 @@ void dibujarBurbuja(const Burbuja& b, float sx, float sy, float sz) {
   glScalef(sx, sy, sz);
   const float s = b.radio * b.radioCreacion;
   glScalef(s, s, s);
-  glCallList(GAME_HIGH_QUALITY ? primitivas().esferaAlta : primitivas().esferaBaja);
+  // The far half of a closed sphere is never seen: skipping it halves the
+  // triangles the software rasteriser has to set up.
+  glEnable(GL_CULL_FACE);
+  glCallList(listaDeEsfera());
+  glDisable(GL_CULL_FACE);
   glPopMatrix();
 }
 

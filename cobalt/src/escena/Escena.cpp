@@ -77,7 +77,13 @@ void dibujarFondo(float ang, bool texturas) {
   glRotatef(ang, 0, 1, 0);
   glRotatef(ang, 1, 0, 0);
   glRotatef(90, 1, 0, 0);
+  // The sky is opaque and behind everything: no blending and no depth writes
+  // spare the software rasteriser a read and a write on every pixel.
+  glDisable(GL_BLEND);
+  glDepthMask(GL_FALSE);
   glCallList(GAME_HIGH_QUALITY ? primitivas().fondoAlto : primitivas().fondoBajo);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_BLEND);
   glPopMatrix();
   if (texturas) {
     glMatrixMode(GL_TEXTURE);

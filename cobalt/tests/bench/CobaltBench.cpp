@@ -54,20 +54,27 @@ void BM_FrameDosJugadoresLleno(benchmark::State& state) {
     glLoadIdentity();
     glTranslatef(0, 1, -60);
     gluLookAt(0, 0, 0, 0, 0, -1, 0, 1, 0);
+    const int partes = static_cast<int>(state.range(1));
     TheLighter(16, true);
     tita += 1;
-    drawAstronauta(tita, true);
-    drawSatellite(tita, true);
+    if (partes & 2) {
+      drawAstronauta(tita, true);
+      drawSatellite(tita, true);
+    }
     n->actualizarPosicion(33);
-    dibujarNivel(*n, true);
-    hud.draw();
+    if (partes & 1) dibujarFondo(n->ang, true);
+    if (partes & 4) {
+      glPushMatrix(); glTranslatef(-20, 0, 0); dibujarJugador(*n->jugador2, true); glPopMatrix();
+      glPushMatrix(); glTranslatef(20, 0, 0); dibujarJugador(*n->jugador1, true); glPopMatrix();
+    }
+    if (partes & 8) hud.draw();
     glFinish();
     SDL_GL_SwapBuffers();
   }
   state.SetLabel(GAME_HIGH_QUALITY ? "high quality" : "low quality");
   delete n;
 }
-BENCHMARK(BM_FrameDosJugadoresLleno)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FrameDosJugadoresLleno)->Args({1, 15})->Args({0, 15})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 4})->Args({1, 8})->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_ReventarYSoltarTableroLleno(benchmark::State& state) {
   const std::string texto = nivelLleno();
