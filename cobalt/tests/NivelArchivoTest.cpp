@@ -84,6 +84,19 @@ TEST(LevelReader, ToleranceCases) {
   }
 }
 
+TEST(LevelReader, NeverReadsPastTheEndOfTheFile) {
+  // Found by fuzzing: a file ending inside a UTF-8 sequence, and colour codes
+  // far outside 0..4. Under the sanitizers any overrun fails here.
+  std::string texto;
+  ASSERT_TRUE(winpath::readAll(COBALT_FIXTURES "/utf8-al-final.xml", texto));
+  Burbuja*** g = GrillaDesdeTexto(texto);
+  BorrarGrilla(g);
+  g = GrillaDesdeTexto("<N>" + celda("si", "0", "0", "2147483647") + "</N>");
+  ASSERT_NE(nullptr, g[0][0]);
+  EXPECT_EQ(2147483647, static_cast<int>(g[0][0]->color));  // drawn white
+  BorrarGrilla(g);
+}
+
 TEST(LevelReader, UnreadableFileGivesNoLevelAndTheMessage) {
   XMLManager m;
   testing::internal::CaptureStdout();

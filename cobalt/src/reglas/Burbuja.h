@@ -2,7 +2,8 @@
 // trailing the shot, decorating the menu or in the editor's palette.
 #pragma once
 
-enum COLOR { ROJO = 0, AZUL = 1, VERDE = 2, AMARILLO = 3, NARANJA = 4 };
+// Any int is a colour: a level file may hold codes beyond the five named ones.
+enum COLOR : int { ROJO = 0, AZUL = 1, VERDE = 2, AMARILLO = 3, NARANJA = 4 };
 
 enum ESTADO {
   MOVIENDOSE = 0,

@@ -135,7 +135,11 @@ void GrillaAXML(TiXmlElement* raiz, Burbuja*** grilla, int filas, int columnas) 
 // Texts are compared as written: "si " is not "si".
 static void Parsear(TiXmlDocument& doc, const std::string& texto) {
   TiXmlBase::SetCondenseWhiteSpace(false);
-  doc.Parse(texto.c_str());
+  // The parser steps over a whole UTF-8 sequence at once, so a file that ends
+  // inside one would be read past its end: trailing zero bytes stop it.
+  std::string buffer = texto.substr(0, texto.find('\0'));
+  buffer.append(16, '\0');
+  doc.Parse(buffer.c_str());
 }
 
 Burbuja*** GrillaDesdeTexto(const std::string& texto) {
