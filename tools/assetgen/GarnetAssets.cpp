@@ -1,6 +1,6 @@
 // Edition garnet: the pictures of its 2-D screens (menu banner, result
-// pictures, the editor's board and its six bubble pictures) and the launcher
-// base model.
+// pictures, the editor's board and its six bubble pictures), the game
+// screen's frame, floor and HUD strip, and the launcher base model.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -196,10 +196,312 @@ Canvas perdio() {
   return c;
 }
 
+
+// ------------------------------------------------------------ game screen
+//
+// The game draws the frame and the floor in modulate mode under the colour
+// the last bubble left, and samples every picture but the HUD background
+// with nearest filtering. So the frame and floor pictures are light and
+// nearly grey (any bubble colour tints them well), their detail is broad,
+// and their sizes are close to what they cover on screen at the start view
+// (about 35 pixels a world unit). The HUD pictures are drawn 1:1 in replace
+// mode with blending that ignores alpha: they are opaque and sized to their
+// quads in an 800 x 600 window.
+
+// Veined light marble, luminance only.
+Color marmol(const Noise& n, float x, float y, float escala, float claro) {
+  const float f = n.fractal(x / escala, y / escala, 5);
+  const float g = n.fractal(x / (escala * 0.45f) + 31.0f, y / (escala * 0.45f) + 17.0f, 4);
+  const float t = std::sin(x * 0.018f + y * 0.043f + f * 7.5f);
+  const float vena = std::pow(1.0f - std::abs(t), 10.0f);
+  const float k = claro * (0.86f + 0.2f * g) * (1.0f - 0.42f * vena);
+  return Color::rgb(k * 1.0f, k * 0.97f, k * 0.95f);
+}
+
+// A raised border: light on the top and left edges, dark on the others.
+void bisel(Canvas& c, float x0, float y0, float x1, float y1, float ancho, float fuerza) {
+  for (int i = 0; i < static_cast<int>(ancho); ++i) {
+    const float a = fuerza * (1.0f - i / ancho);
+    c.rect(x0 + i, y0 + i, x1 - i, y0 + i + 1, Color::rgb(1, 1, 1, a));
+    c.rect(x0 + i, y0 + i, x0 + i + 1, y1 - i, Color::rgb(1, 1, 1, a * 0.8f));
+    c.rect(x0 + i, y1 - i - 1, x1 - i, y1 - i, Color::rgb(0, 0, 0, a));
+    c.rect(x1 - i - 1, y0 + i, x1 - i, y1 - i, Color::rgb(0, 0, 0, a * 0.8f));
+  }
+}
+
+// A groove cut into stone: a dark line with a light lip below it.
+void ranura(Canvas& c, float x0, float y0, float x1, float y1, float ancho = 2.0f) {
+  c.line(x0, y0 + 1.5f, x1, y1 + 1.5f, ancho, Color::rgb(1, 1, 1, 0.35f), 1.0f);
+  c.line(x0, y0, x1, y1, ancho, Color::rgb(0.2f, 0.18f, 0.18f, 0.7f), 1.0f);
+}
+
+// A cut gem set into the stone: a diamond with four facets.
+void gemaTallada(Canvas& c, float cx, float cy, float r) {
+  const std::pair<float, float> n{cx, cy - r}, e{cx + r, cy}, s{cx, cy + r}, o{cx - r, cy};
+  const std::pair<float, float> m{cx, cy};
+  c.polygon({o, n, e, s}, Color::rgb(0.25f, 0.23f, 0.23f));
+  const float k = 0.78f;
+  const std::pair<float, float> on{cx - r * k, cy}, nn{cx, cy - r * k}, en{cx + r * k, cy},
+      sn{cx, cy + r * k};
+  c.polygon({on, nn, m}, Color::rgb(0.98f, 0.98f, 0.98f));
+  c.polygon({nn, en, m}, Color::rgb(0.78f, 0.78f, 0.8f));
+  c.polygon({en, sn, m}, Color::rgb(0.45f, 0.44f, 0.46f));
+  c.polygon({sn, on, m}, Color::rgb(0.62f, 0.61f, 0.63f));
+  c.disc(cx - r * 0.3f, cy - r * 0.35f, r * 0.14f, Color::rgb(1, 1, 1, 0.9f), 1.5f);
+}
+
+Canvas piedra(int w, int h, unsigned semilla, float escala, float claro) {
+  Canvas c(w, h);
+  Noise n(semilla);
+  c.shade([&](float x, float y, Color) { return marmol(n, x, y, escala, claro); });
+  return c;
+}
+
+// parte2: the pillars' front faces, tall and narrow: a fluted column with
+// set gems between carved bands.
+Canvas parteFrente() {
+  const int w = 64, h = 512;
+  Canvas c = piedra(w, h, 2101, 48, 0.95f);
+  bisel(c, 0, 0, w, h, 4, 0.55f);
+  for (float x : {20.0f, 32.0f, 44.0f}) ranura(c, x, 70, x, h - 70, 2.5f);
+  for (float y : {40.0f, 60.0f, h - 60.0f, h - 40.0f}) ranura(c, 8, y, w - 8, y, 2.0f);
+  gemaTallada(c, w * 0.5f, 24, 11);
+  gemaTallada(c, w * 0.5f, h - 24.0f, 11);
+  gemaTallada(c, w * 0.5f, h * 0.5f, 13);
+  return c;
+}
+
+// parte1: the inner faces that face the field, lit mostly by the ambient
+// light: bright stone with broad horizontal courses.
+Canvas parteInterior() {
+  const int w = 64, h = 512;
+  Canvas c = piedra(w, h, 2102, 40, 1.0f);
+  for (int y = 32; y < h; y += 64) ranura(c, 0, static_cast<float>(y), w, static_cast<float>(y), 2.5f);
+  bisel(c, 0, 0, w, h, 3, 0.4f);
+  return c;
+}
+
+// parte3: the outer faces: plain ashlar blocks.
+Canvas parteExterior() {
+  const int w = 64, h = 512;
+  Canvas c = piedra(w, h, 2103, 56, 0.92f);
+  for (int fila = 0; fila * 48 < h; ++fila) {
+    const float y = fila * 48.0f;
+    ranura(c, 0, y, w, y);
+    const float x = fila % 2 ? 22.0f : 42.0f;
+    ranura(c, x, y, x, y + 48);
+  }
+  bisel(c, 0, 0, w, h, 3, 0.45f);
+  return c;
+}
+
+// parte4: back faces, tops and the right pillar's underside.
+Canvas parteTrasera() {
+  const int w = 64, h = 512;
+  Canvas c = piedra(w, h, 2104, 36, 0.8f);
+  for (int y = 16; y < h; y += 32) ranura(c, 6, static_cast<float>(y), w - 6, static_cast<float>(y), 1.5f);
+  bisel(c, 0, 0, w, h, 3, 0.45f);
+  return c;
+}
+
+// parte5: the top beam: the name carved in the middle of its front, with a
+// gem on either side.
+Canvas parteViga(const Font& bold) {
+  const int w = 512, h = 160;
+  Canvas c = piedra(w, h, 2105, 70, 0.96f);
+  bisel(c, 0, 0, w, h, 6, 0.55f);
+  ranura(c, 14, 18, w - 14, 18, 2.5f);
+  ranura(c, 14, h - 18, w - 14, h - 18, 2.5f);
+  const std::string nombre = "GLINTARA";
+  const float px = 78;
+  const float ancho = bold.textWidth(nombre, px), cap = bold.capHeight(px);
+  const float x0 = (w - ancho) * 0.5f, base = h * 0.5f + cap * 0.5f;
+  // Carved: a light lip below, the dark cut, shaded inside from the top.
+  c.drawText(bold, nombre, x0 + 1.5f, base + 2.0f, px, Color::rgb(1, 1, 1, 0.55f));
+  Canvas letras(w, h);
+  letras.drawText(bold, nombre, x0, base, px, Color::rgb(1, 1, 1));
+  c.paintThrough(letras, [&](float, float y) {
+    const float t = clamp01((y - (base - cap)) / cap);
+    const float k = 0.16f + 0.3f * t;
+    return Color::rgb(k, k * 0.96f, k * 0.96f);
+  });
+  gemaTallada(c, 44, h * 0.5f, 20);
+  gemaTallada(c, w - 44.0f, h * 0.5f, 20);
+  return c;
+}
+
+// The floor: broad polished tiles with soft joints, brighter towards the
+// launcher in the middle.
+Canvas suelo() {
+  const int w = 320, h = 128;
+  Canvas c(w, h);
+  Noise n(2106);
+  c.shade([&](float x, float y, Color) {
+    Color m = marmol(n, x, y, 30, 0.9f);
+    const float tx = std::fmod(x, 32.0f), ty = std::fmod(y, 32.0f);
+    const float junta = std::min({tx, 32.0f - tx, ty, 32.0f - ty});
+    const float k = 0.72f + 0.28f * smoothstep(0.0f, 3.0f, junta);
+    const float dx = (x - w * 0.5f) / (w * 0.5f), dy = (y - h * 0.6f) / h;
+    const float luz = 0.8f + 0.2f * (1.0f - clamp01(dx * dx + dy * dy));
+    return m * (k * luz);
+  });
+  return c;
+}
+
+// ---------------------------------------------------------------- HUD
+
+const Color kHudFondo = Color::hex(0x1a0a12);
+const Color kHudTexto = Color::hex(0xf4e4ea);
+const Color kHudAcento = Color::hex(0xe0405f);
+
+// A dark inset plate, as the labels and the options panel sit on.
+void placa(Canvas& c, float x0, float y0, float x1, float y1) {
+  c.linearGradient(0, y0, 0, y1, {{0.0f, Color::hex(0x2c1220)}, {1.0f, Color::hex(0x13060d)}});
+  c.rect(x0, y0, x1, y0 + 1, Color::rgb(0, 0, 0, 0.7f));
+  c.rect(x0, y0, x0 + 1, y1, Color::rgb(0, 0, 0, 0.6f));
+  c.rect(x0, y1 - 1, x1, y1, Color::rgb(1, 0.7f, 0.8f, 0.28f));
+  c.rect(x1 - 1, y0, x1, y1, Color::rgb(1, 0.7f, 0.8f, 0.2f));
+}
+
+void texto(Canvas& c, const Font& f, const std::string& t, float x, float base, float px,
+           Color col) {
+  c.drawText(f, t, x + 1, base + 1, px, Color::rgb(0, 0, 0, 0.8f));
+  c.drawText(f, t, x, base, px, col);
+}
+
+void centrado(Canvas& c, const Font& f, const std::string& t, float cx, float base, float px,
+              Color col) {
+  texto(c, f, t, cx - f.textWidth(t, px) * 0.5f, base, px, col);
+}
+
+// Drawn across the bottom 800 x 105 of the window; the only picture
+// sampled smoothly.
+Canvas fondoHud() {
+  const int w = 800, h = 105;
+  Canvas c(w, h);
+  Noise n(2107);
+  c.shade([&](float x, float y, Color) {
+    const float t = y / h;
+    Color a = mix(Color::hex(0x3a1526), Color::hex(0x0e0409), t);
+    const float cepillado = n.fractal(x / 90.0f, y / 2.0f, 3) - 0.5f;
+    return a * (1.0f + 0.18f * cepillado);
+  });
+  // A lit rim along the top edge where the strip meets the scene.
+  c.rect(0, 0, w, 2, Color::hex(0xff8aa5));
+  c.rect(0, 2, w, 3, Color::hex(0x7a2040));
+  c.glow(400, 0, 420, Color::rgb(0.9f, 0.25f, 0.4f, 0.25f));
+  // Faint hexagon rows, like the board's.
+  for (int fila = 0; fila < 6; ++fila)
+    for (int col = 0; col < 42; ++col) {
+      const float x = col * 20.0f + (fila % 2 ? 10.0f : 0.0f), y = 14.0f + fila * 17.0f;
+      c.ring(x, y, 6.5f, 1.0f, Color::rgb(1, 0.6f, 0.75f, 0.05f), 1.0f);
+    }
+  // The round socket the next bubble sits in (-0.32, -0.73): x 272, y 24.
+  c.disc(272, 24, 27, Color::rgb(0, 0, 0, 0.55f), 3);
+  c.ring(272, 24, 27, 2.0f, Color::rgb(1, 0.6f, 0.7f, 0.45f), 1.5f);
+  // Separators between the score side and the options panel.
+  c.rect(388, 10, 390, 98, Color::rgb(0, 0, 0, 0.45f));
+  c.rect(390, 10, 391, 98, Color::rgb(1, 0.7f, 0.8f, 0.15f));
+  return c;
+}
+
+// "NIVEL", 100 x 51, followed by the level digit on its right.
+Canvas etiquetaNivel(const Font& bold) {
+  const int w = 100, h = 51;
+  Canvas c(w, h);
+  placa(c, 0, 0, w, h);
+  centrado(c, bold, "NIVEL", w * 0.5f, 33, 20, kHudTexto);
+  c.rect(12, 40, w - 12.0f, 41, kHudAcento.withAlpha(0.7f));
+  return c;
+}
+
+// "SIGUIENTE", 80 x 51, pointing at the next bubble to its right.
+Canvas etiquetaSiguiente(const Font& bold) {
+  const int w = 80, h = 51;
+  Canvas c(w, h);
+  placa(c, 0, 0, w, h);
+  centrado(c, bold, "SIGUIENTE", 36, 22, 12, kHudTexto);
+  c.polygon({{52, 30}, {70, 36}, {52, 42}}, kHudAcento);
+  c.line(14, 36, 54, 36, 3, kHudAcento, 1.0f);
+  return c;
+}
+
+// "PUNTOS", 180 x 54: the game shows it from u = 0.22, so the left 40
+// pixels never appear and the word sits in the rest.
+Canvas etiquetaPuntos(const Font& bold) {
+  const int w = 180, h = 54;
+  Canvas c(w, h);
+  placa(c, 0, 0, w, h);
+  const float visible = w * 0.22f;
+  centrado(c, bold, "PUNTOS", visible + (w - visible) * 0.5f, 35, 22, kHudTexto);
+  c.rect(visible + 14, 43, w - 14.0f, 44, kHudAcento.withAlpha(0.7f));
+  return c;
+}
+
+// One digit cell, 20 x 52, for the level and the three score digits.
+Canvas digito(const Font& mono, int d) {
+  const int w = 20, h = 52;
+  Canvas c(w, h);
+  c.linearGradient(0, 0, 0, h, {{0.0f, Color::hex(0x050103)},
+                                {0.5f, Color::hex(0x1c0811)},
+                                {1.0f, Color::hex(0x050103)}});
+  c.rect(0, 0, w, 1, Color::rgb(0, 0, 0));
+  c.rect(0, h - 1.0f, w, h, Color::rgb(1, 0.6f, 0.7f, 0.3f));
+  const std::string t(1, static_cast<char>('0' + d));
+  const float px = 30;
+  const float cap = mono.capHeight(px);
+  const float x = (w - mono.textWidth(t, px)) * 0.5f, base = h * 0.5f + cap * 0.5f;
+  Canvas brillo(w, h);
+  brillo.drawText(mono, t, x, base, px, Color::rgb(1, 1, 1));
+  Canvas halo = brillo;
+  halo.blur(2);
+  c.paintThrough(halo, [](float, float) { return Color::rgb(1.0f, 0.3f, 0.45f, 0.9f); },
+                 Blend::Add);
+  c.paintThrough(brillo, [&](float, float y) {
+    return mix(Color::hex(0xfff0f4), Color::hex(0xff8aa5), clamp01((y - (base - cap)) / cap));
+  });
+  return c;
+}
+
+// The options panel, 360 x 99: the keys of the game screen.
+Canvas opciones(const Font& bold, const Font& normal) {
+  const int w = 360, h = 99;
+  Canvas c(w, h);
+  placa(c, 0, 0, w, h);
+  texto(c, bold, "OPCIONES", 12, 20, 14, kHudAcento);
+  c.rect(12, 25, w - 12.0f, 26, kHudAcento.withAlpha(0.45f));
+  struct Tecla {
+    const char* tecla;
+    const char* que;
+  };
+  const Tecla filas[3][3] = {
+      {{"T", "texturas"}, {"W", "alambre"}, {"F", "sombreado"}},
+      {{"1-4", "luces"}, {"P", "pausa"}, {"C", "pantalla"}},
+      {{"+/-", "velocidad"}, {"Q", "salir"}, {"", "arrastre: camara"}},
+  };
+  for (int f = 0; f < 3; ++f) {
+    const float base = 45.0f + f * 20.0f;
+    for (int k = 0; k < 3; ++k) {
+      const Tecla& t = filas[f][k];
+      float x = 12.0f + k * 114.0f;
+      if (*t.tecla) {
+        const float tw = bold.textWidth(t.tecla, 12) + 8;
+        c.roundedRect(x, base - 12, x + tw, base + 3, 3, Color::hex(0x4a1a2e), 1);
+        c.drawText(bold, t.tecla, x + 4, base, 12, kHudTexto);
+        x += tw + 5;
+      }
+      c.drawText(normal, t.que, x, base, 12, Color::hex(0xd8c0c8));
+    }
+  }
+  return c;
+}
+
 void generateGarnet(Output& out) {
-  Font bold;
+  Font bold, normal, mono;
   std::string err;
-  if (!bold.load(std::string(kDejaVuDir) + "DejaVuSans-Bold.ttf", &err)) {
+  if (!bold.load(std::string(kDejaVuDir) + "DejaVuSans-Bold.ttf", &err) ||
+      !normal.load(std::string(kDejaVuDir) + "DejaVuSans.ttf", &err) ||
+      !mono.load(std::string(kDejaVuDir) + "DejaVuSansMono-Bold.ttf", &err)) {
     out.fail(err);
     return;
   }
@@ -210,6 +512,21 @@ void generateGarnet(Output& out) {
   const char* const bolas[6] = {"bolaroja", "bolaazul", "bolaverde",
                                 "bolaamarilla", "bolavioleta", "bolaceleste"};
   for (int i = 0; i < 6; ++i) out.save(bolaEditor(kGemas[i]), std::string("extra/") + bolas[i] + ".png");
+
+  out.save(suelo(), "extra/textura2.png");
+  out.save(parteInterior(), "extra/parte1.jpg");
+  out.save(parteFrente(), "extra/parte2.jpg");
+  out.save(parteExterior(), "extra/parte3.jpg");
+  out.save(parteTrasera(), "extra/parte4.jpg");
+  out.save(parteViga(bold), "extra/parte5.jpg");
+  out.save(etiquetaNivel(bold), "extra/nivel.png");
+  out.save(etiquetaSiguiente(bold), "extra/sigbola.png");
+  out.save(etiquetaPuntos(bold), "extra/puntos.png");
+  out.save(opciones(bold, normal), "extra/opciones.png");
+  const char* const digitos[10] = {"cero", "uno",   "dos",  "tres", "cuatro",
+                                   "cinco", "seis", "siete", "ocho", "nueve"};
+  for (int d = 0; d < 10; ++d) out.save(digito(mono, d), std::string("extra/") + digitos[d] + ".png");
+  out.save(fondoHud(), "extra/fondoHUD.png");
 #ifdef GARNET_HAS_3DS_WRITER
   if (out.ok() && !model3dswriter::writeLauncherBase3ds(out.prepare("extra/base.3ds")))
     out.fail("cannot write extra/base.3ds");

@@ -3,25 +3,119 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cmath>
+#include "Hud.h"
+
+#ifndef GL_CLAMP_TO_EDGE
+#define GL_CLAMP_TO_EDGE 0x812F
+#endif
+#ifndef GL_BGR
+#define GL_BGR 0x80E0
+#endif
+#ifndef GL_BGRA
+#define GL_BGRA 0x80E1
+#endif
 
 namespace garnet {
 namespace {
 
-struct Luz {
-  GLfloat ambiente[4] = {0, 0, 0, 1};
-  GLfloat difusa[4] = {1, 1, 1, 1};
-  GLfloat especular[4] = {1, 1, 1, 1};
-  GLfloat posicion[4] = {0, 0, 1, 0};
-};
+// Names in the current context; 0 for none.
+GLuint texturas[NUM_TEXTURAS] = {};
+GLuint listaEsfera = 0;     // radius 0.5, 20 x 20
+GLuint listaEsferaHud = 0;  // radius 0.06, 20 x 20
+GLuint listaSuelo = 0;
+GLuint listaBase = 0;
+GLuint listasMarco = 0;  // NUM_PARTES_MARCO consecutive lists, part 1 first
 
-const float kCentro[3] = {4, 3, 0};
-const float kOjoInicial[3] = {4, 8, 20};
+GLenum formatoGL(FormatoPixel f) {
+  switch (f) {
+    case FormatoPixel::RGBA: return GL_RGBA;
+    case FormatoPixel::BGRA: return GL_BGRA;
+    case FormatoPixel::RGB: return GL_RGB;
+    case FormatoPixel::BGR: return GL_BGR;
+  }
+  return GL_RGBA;
+}
 
-float ojo[3] = {kOjoInicial[0], kOjoInicial[1], kOjoInicial[2]};
-float guinada = 0, cabeceo = 0;  // kept across levels
-Luz luz;                         // kept across levels
-GLuint listaEsfera = 0;
+void cargarTexturas(const std::vector<Pixeles>& imagenes) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int i = 0; i < NUM_TEXTURAS; ++i) {
+    // The filter of the texture loaded just before turns to nearest here:
+    // every texture but the last one is sampled that way, as it always was.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    texturas[i] = 0;
+    if (i >= static_cast<int>(imagenes.size()) || !imagenes[i].valida()) continue;
+    const Pixeles& p = imagenes[i];
+    glGenTextures(1, &texturas[i]);
+    glBindTexture(GL_TEXTURE_2D, texturas[i]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, p.bytesPorPixel == 4 ? GL_RGBA : GL_RGB, p.ancho, p.alto, 0,
+                 formatoGL(p.formato), GL_UNSIGNED_BYTE, p.datos.data());
+  }
+}
+
+void cara(const Cara& c) {
+  glNormal3f(c.nx, c.ny, c.nz);
+  for (const Vertice& v : c.v) {
+    glTexCoord2f(v.u, v.v);
+    glVertex3f(v.x, v.y, v.z);
+  }
+}
+
+void compilarListas(const std::vector<TrianguloBase>& base) {
+  GLUquadric* q = gluNewQuadric();
+  listaEsfera = glGenLists(1);
+  glNewList(listaEsfera, GL_COMPILE);
+  gluSphere(q, 0.5, 20, 20);
+  glEndList();
+  listaEsferaHud = glGenLists(1);
+  glNewList(listaEsferaHud, GL_COMPILE);
+  gluSphere(q, SIGUIENTE_RADIO, 20, 20);
+  glEndList();
+  gluDeleteQuadric(q);
+
+  listaSuelo = glGenLists(1);
+  glNewList(listaSuelo, GL_COMPILE);
+  glBegin(GL_QUADS);
+  cara(caraSuelo());
+  glEnd();
+  glEndList();
+
+  listasMarco = glGenLists(NUM_PARTES_MARCO);
+  for (int parte = 1; parte <= NUM_PARTES_MARCO; ++parte) {
+    glNewList(listasMarco + parte - 1, GL_COMPILE);
+    glBegin(GL_QUADS);
+    for (const Cara& c : carasMarco(parte)) cara(c);
+    glEnd();
+    glEndList();
+  }
+
+  // The model has no texture of its own; its coordinates go in all the same.
+  listaBase = glGenLists(1);
+  glNewList(listaBase, GL_COMPILE);
+  glBegin(GL_TRIANGLES);
+  for (const TrianguloBase& t : base) {
+    glNormal3fv(t.normal);
+    for (int k = 0; k < 3; ++k) {
+      glTexCoord2fv(t.uv[k]);
+      glVertex3fv(t.p[k]);
+    }
+  }
+  glEnd();
+  glEndList();
+}
+
+// Closed meshes show only their outside: their back faces are skipped
+// (not in wire frame, which shows both).
+void cerradas(bool si, const Partida& partida) {
+  if (si && !partida.alambre)
+    glEnable(GL_CULL_FACE);
+  else
+    glDisable(GL_CULL_FACE);
+}
 
 void esfera(const BolaJuego& b) {
   glColor3f(b.color->r, b.color->g, b.color->b);
@@ -31,17 +125,19 @@ void esfera(const BolaJuego& b) {
   glPopMatrix();
 }
 
-// The side limits and the ceiling the shot meets, as thin lines.
-void dibujarMarco() {
-  glDisable(GL_LIGHTING);
-  glColor3f(0.45f, 0.45f, 0.5f);
-  glBegin(GL_LINE_STRIP);
-  glVertex3f(-1.0f, -3.3f, 0.0f);
-  glVertex3f(-1.0f, 10.0f, 0.0f);
-  glVertex3f(9.0f, 10.0f, 0.0f);
-  glVertex3f(9.0f, -3.3f, 0.0f);
+void dibujarParticulas(const Particulas& ps) {
+  // Flat squares facing the start view; one batch for all of them.
+  glNormal3f(0, 0, 1);
+  glBegin(GL_QUADS);
+  const float m = Particulas::MITAD;
+  for (const Particula& p : ps.particulas) {
+    glColor4f(p.r, p.g, p.b, p.vida);
+    glVertex3f(p.x - m, p.y - m, p.z);
+    glVertex3f(p.x + m, p.y - m, p.z);
+    glVertex3f(p.x + m, p.y + m, p.z);
+    glVertex3f(p.x - m, p.y + m, p.z);
+  }
   glEnd();
-  glEnable(GL_LIGHTING);
 }
 
 void dibujarMira(const Lanzador& l) {
@@ -57,127 +153,142 @@ void dibujarMira(const Lanzador& l) {
   glEnable(GL_LIGHTING);
 }
 
-void dibujarHud(const Lanzador& l) {
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_LIGHTING);
+void dibujarHud(const EstadoEscena& e) {
   glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
   glLoadIdentity();
   glOrtho(-1, 1, -1, 1, 0.1, 10);
   glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
   glLoadIdentity();
-  glColor3f(0.12f, 0.12f, 0.18f);
-  glBegin(GL_QUADS);
-  glVertex3f(-1, -1, -1);
-  glVertex3f(1, -1, -1);
-  glVertex3f(1, -0.65f, -1);
-  glVertex3f(-1, -0.65f, -1);
-  glEnd();
-  if (l.bolaSiguiente) {
-    const Color& c = *l.bolaSiguiente->color;
-    glColor3f(c.r, c.g, c.b);
-    glTranslatef(-0.32f, -0.73f, -1);
-    glScalef(0.12f, 0.12f, 0.12f);  // the list is radius 0.5: 0.06 here
-    glCallList(listaEsfera);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_CULL_FACE);
+  // The strip stays readable in wire frame.
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  // Only seen where a picture is missing.
+  glColor3f(0.12f, 0.1f, 0.14f);
+  for (const ElementoHud& h :
+       elementosHud(e.partida.nivelActual, e.tablero.centenas, e.tablero.decenas,
+                    e.tablero.unidades)) {
+    if (h.textura != SIN_CAMBIO) glBindTexture(GL_TEXTURE_2D, texturas[h.textura]);
+    if (h.colorPanel) glColor3f(1, 0, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(h.u0, 1);
+    glVertex3f(h.x0, h.y0, HUD_Z);
+    glTexCoord2f(h.u1, 1);
+    glVertex3f(h.x1, h.y0, HUD_Z);
+    glTexCoord2f(h.u1, 0);
+    glVertex3f(h.x1, h.y1, HUD_Z);
+    glTexCoord2f(h.u0, 0);
+    glVertex3f(h.x0, h.y1, HUD_Z);
+    glEnd();
   }
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_TEXTURE_2D);
+  if (const BolaJuego* s = e.lanzador.bolaSiguiente.get()) {
+    glColor3f(s->color->r, s->color->g, s->color->b);
+    glTranslatef(SIGUIENTE_X, SIGUIENTE_Y, HUD_Z);
+    glCallList(listaEsferaHud);
+  }
 }
 
 }  // namespace
 
-void iniciarEscena() {
-  glClearColor(0, 0, 0, 0);
+void iniciarEscena(const std::vector<Pixeles>& imagenes, const std::vector<TrianguloBase>& base) {
+  // In a new context these names mean nothing and deleting them does
+  // nothing; in the same context it keeps a restart from leaking.
+  glDeleteTextures(NUM_TEXTURAS, texturas);
+  if (listaEsfera) glDeleteLists(listaEsfera, 1);
+  if (listaEsferaHud) glDeleteLists(listaEsferaHud, 1);
+  if (listaSuelo) glDeleteLists(listaSuelo, 1);
+  if (listaBase) glDeleteLists(listaBase, 1);
+  if (listasMarco) glDeleteLists(listasMarco, NUM_PARTES_MARCO);
+  glBindTexture(GL_TEXTURE_2D, 0);
+
+  glClearColor(0, 0, 0, 1);
   glClearDepth(1);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_NORMALIZE);
+  // Default factors: alpha has no visible effect.
   glEnable(GL_BLEND);
-  // A new context has no lists: the old name means nothing now.
-  listaEsfera = glGenLists(1);
-  GLUquadric* q = gluNewQuadric();
-  glNewList(listaEsfera, GL_COMPILE);
-  gluSphere(q, 0.5, 20, 20);
-  glEndList();
-  gluDeleteQuadric(q);
-  detenerParticulas();
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
+
+  cargarTexturas(imagenes);
+  compilarListas(base);
 }
 
-void reiniciarCamara() {
-  for (int i = 0; i < 3; ++i) ojo[i] = kOjoInicial[i];
-}
-
-void dibujarEscena(const Tablero& tablero, const Lanzador& lanzador, const Partida& partida) {
+void dibujarEscena(const EstadoEscena& e) {
+  const Partida& partida = e.partida;
+  const Lanzador& lanzador = e.lanzador;
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(45, 4.0 / 3.0, 0.1, 100);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  gluLookAt(ojo[0], ojo[1], ojo[2], kCentro[0], kCentro[1], kCentro[2], 0, 1, 0);
+  gluLookAt(e.camara.ojo[0], e.camara.ojo[1], e.camara.ojo[2], Camara::CENTRO[0],
+            Camara::CENTRO[1], Camara::CENTRO[2], 0, 1, 0);
 
   glEnable(GL_LIGHTING);
   glEnable(GL_COLOR_MATERIAL);
   glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-  glLightfv(GL_LIGHT0, GL_AMBIENT, luz.ambiente);
-  glLightfv(GL_LIGHT0, GL_DIFFUSE, luz.difusa);
-  glLightfv(GL_LIGHT0, GL_SPECULAR, luz.especular);
-  glLightfv(GL_LIGHT0, GL_POSITION, luz.posicion);
+  glLightfv(GL_LIGHT0, GL_AMBIENT, e.luz.ambiente);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, e.luz.difusa);
+  glLightfv(GL_LIGHT0, GL_SPECULAR, e.luz.especular);
+  glLightfv(GL_LIGHT0, GL_POSITION, e.luz.posicion);
   glEnable(GL_LIGHT0);
   glPolygonMode(GL_FRONT_AND_BACK, partida.alambre ? GL_LINE : GL_FILL);
   glShadeModel(partida.sombreadoPlano ? GL_FLAT : GL_SMOOTH);
 
-  dibujarMarco();
+  // Launcher base: it has no picture, so it shows the current colour, the
+  // one the HUD's next bubble left at the end of the frame before.
+  if (lanzador.bolaSiguiente) {
+    const Color& c = *lanzador.bolaSiguiente->color;
+    glColor3f(c.r, c.g, c.b);
+  }
+  cerradas(true, partida);
+  glPushMatrix();
+  glTranslatef(4, 0, 0);
+  glRotatef(-90, 1, 0, 0);
+  glScalef(0.05f, 0.05f, 0.05f);
+  glCallList(listaBase);
+  glPopMatrix();
+
+  // Floor.
+  cerradas(false, partida);
+  if (partida.texturas) {
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBindTexture(GL_TEXTURE_2D, texturas[TEX_SUELO]);
+  }
+  glColor3f(1, 1, 1);
+  glCallList(listaSuelo);
+  glDisable(GL_TEXTURE_2D);
+
+  if (e.particulas.particulasActivas) dibujarParticulas(e.particulas);
+
   dibujarMira(lanzador);
+  cerradas(true, partida);
   if (lanzador.bolaDisparo) esfera(*lanzador.bolaDisparo);
   for (int i = 0; i < Tablero::FILAS; ++i)
     for (int j = 0; j < Tablero::COLUMNAS; ++j)
-      if (const BolaJuego* b = tablero.bola(i, j)) esfera(*b);
+      if (const BolaJuego* b = e.tablero.bola(i, j)) esfera(*b);
 
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  dibujarHud(lanzador);
-}
-
-void presetLuz(int tecla) {
-  Luz l;
-  switch (tecla) {
-    case 2:
-      l.difusa[1] = l.difusa[2] = 0;
-      break;
-    case 3:
-      l.posicion[0] = l.posicion[1] = l.posicion[2] = 1;
-      break;
-    case 4:
-      l.posicion[1] = -1;
-      l.posicion[2] = 0;
-      break;
-    default:
-      break;
+  // Frame, in the colour the last bubble left.
+  if (partida.texturas) {
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   }
-  luz = l;
+  for (int parte = 1; parte <= NUM_PARTES_MARCO; ++parte) {
+    glBindTexture(GL_TEXTURE_2D, texturas[TEX_PARTE1 + parte - 1]);
+    glCallList(listasMarco + parte - 1);
+  }
+  glDisable(GL_TEXTURE_2D);
+
+  glDisable(GL_DEPTH_TEST);
+  dibujarHud(e);
+  glEnable(GL_DEPTH_TEST);
 }
-
-void orbitar(int dGuinada, int dCabeceo) {
-  const float dx = ojo[0] - kCentro[0], dy = ojo[1] - kCentro[1], dz = ojo[2] - kCentro[2];
-  const float r = std::sqrt(dx * dx + dy * dy + dz * dz);
-  guinada += static_cast<float>(dGuinada);
-  cabeceo += static_cast<float>(dCabeceo);
-  const float g = guinada * 3.1415927f / 180.0f, c = cabeceo * 3.1415927f / 180.0f;
-  ojo[0] = kCentro[0] + r * std::sin(g) * std::cos(c);
-  ojo[1] = kCentro[1] + r * std::sin(c);
-  ojo[2] = kCentro[2] + r * std::cos(g) * std::cos(c);
-}
-
-void acercar(float dz) { ojo[2] += dz; }
-
-void iniciarParticulas(float, float, float, float, float, float) {
-  // The burst effect belongs to the full scene; this one draws none.
-}
-
-void detenerParticulas() {}
 
 }  // namespace garnet

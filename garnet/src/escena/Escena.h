@@ -1,27 +1,37 @@
-// What the OpenGL game screen draws: camera, light, the grid bubbles, the aim
-// line and the shot, and the next bubble in the bottom strip.
+// What the OpenGL game screen draws: camera and light, the launcher base,
+// the floor, the burst particles, the aim line and the shot, the grid
+// bubbles, the textured frame and the HUD strip. It reads the game's state
+// and never changes it.
 #pragma once
 
+#include <vector>
+
+#include "Geometria.h"
 #include "Lanzador.h"
 #include "Partida.h"
+#include "Particulas.h"
 #include "Tablero.h"
+#include "Texturas.h"
+#include "Vista.h"
 
 namespace garnet {
 
-// After every OpenGL video mode: the context is new, so the fixed state and
-// the display lists are made again here.
-void iniciarEscena();
-// Camera back to its start position (every level start).
-void reiniciarCamara();
-// One frame, without the buffer swap (the shell owns the window).
-void dibujarEscena(const Tablero& tablero, const Lanzador& lanzador, const Partida& partida);
+struct EstadoEscena {
+  const Tablero& tablero;
+  const Lanzador& lanzador;
+  const Partida& partida;
+  const Particulas& particulas;
+  const Camara& camara;
+  const Luz& luz;
+};
 
-// Light presets of the keys 1 to 4.
-void presetLuz(int tecla);
-void orbitar(int dGuinada, int dCabeceo);
-void acercar(float dz);
-// A burst at a bubble's place in its colour.
-void iniciarParticulas(float x, float y, float z, float r, float g, float b);
-void detenerParticulas();
+// After every OpenGL video mode: the context is new and holds nothing, so
+// the fixed state, the textures and the display lists are made again here,
+// once. `imagenes` holds the pictures in load order (archivoTextura); a
+// missing one (not valida) leaves its texture out. `base` may be empty.
+void iniciarEscena(const std::vector<Pixeles>& imagenes, const std::vector<TrianguloBase>& base);
+
+// One frame, without the buffer swap (the shell owns the window).
+void dibujarEscena(const EstadoEscena& estado);
 
 }  // namespace garnet

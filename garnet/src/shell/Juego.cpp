@@ -1,18 +1,25 @@
 #include "Juego.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <cstdio>
 
 #include "Escena.h"
+#include "Geometria.h"
 #include "Nivel.h"
 #include "PantallaFinal.h"
+#include "Recursos.h"
+#include "WinPath.h"
 
 namespace garnet {
 
 Partida partida;
 Tablero tablero;
 Lanzador lanzador(tablero);
+Particulas particulas;
+Camara camara;
+Luz luz;
 
 namespace {
 
@@ -24,6 +31,16 @@ bool teclaVista[SDLK_LAST] = {};
 
 void olvidarTeclas() {
   for (bool& t : teclaVista) t = false;
+}
+
+// The game screen opens its font at every level start, as it always has.
+TTF_Font* fuenteJuego = nullptr;
+
+void abrirFuente() {
+  if (fuenteJuego && TTF_WasInit()) TTF_CloseFont(fuenteJuego);
+  fuenteJuego = nullptr;
+  if (TTF_WasInit()) fuenteJuego = TTF_OpenFont(winpath::resolve("extra/agentred.ttf").c_str(), 20);
+  if (!fuenteJuego) std::printf("NO LEE LA FUENTE\n");
 }
 
 void terminarNivel(bool ganado) {
@@ -62,7 +79,7 @@ void soltarTecla(SDLKey tecla) {
     case SDLK_2:
     case SDLK_3:
     case SDLK_4:
-      presetLuz(tecla - SDLK_0);
+      luz = presetLuz(tecla - SDLK_0);
       break;
     case SDLK_KP_MINUS:
       lanzador.cambiarVelocidad(-0.003f);
@@ -111,13 +128,16 @@ void modoVideo() {
 }
 
 void iniciarPartida() {
-  if (hayGL) iniciarEscena();
-  reiniciarCamara();
+  // Textures and lists belong to the context the video mode just made.
+  if (hayGL) iniciarEscena(cargarImagenes(), cargarBase());
+  abrirFuente();
+  std::fflush(stdout);
+  camara.reiniciar();
   lanzador.iniciar();
   tablero.vaciar();
   partida.finRonda = false;
   partida.ganarYa = false;
-  detenerParticulas();
+  particulas.detener();
   olvidarTeclas();
 }
 
@@ -138,7 +158,13 @@ void pasoPartida() {
   }
   // After a result screen the mode is 2-D: nothing to draw with OpenGL.
   if (partida.finRonda || !hayGL) return;
-  dibujarEscena(tablero, lanzador, partida);
+  dibujarPartida();
+}
+
+void dibujarPartida() {
+  dibujarEscena(EstadoEscena{tablero, lanzador, partida, particulas, camara, luz});
+  // Particles move once per drawn frame, paused or not.
+  if (particulas.particulasActivas) particulas.avanzar();
   SDL_GL_SwapBuffers();
 }
 
@@ -163,8 +189,8 @@ void eventosPartida() {
       }
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_RIGHT) partida.arrastre = true;
-        if (e.button.button == SDL_BUTTON_WHEELUP) acercar(+2);
-        if (e.button.button == SDL_BUTTON_WHEELDOWN) acercar(-2);
+        if (e.button.button == SDL_BUTTON_WHEELUP) camara.acercar(+2);
+        if (e.button.button == SDL_BUTTON_WHEELDOWN) camara.acercar(-2);
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_RIGHT) partida.arrastre = false;
@@ -172,13 +198,13 @@ void eventosPartida() {
       case SDL_MOUSEMOTION:
         if (!partida.arrastre) break;
         if (e.motion.xrel < 0)
-          orbitar(+5, 0);
+          camara.orbitar(+5, 0);
         else if (e.motion.xrel > 0)
-          orbitar(-5, 0);
+          camara.orbitar(-5, 0);
         else if (e.motion.yrel < 0)
-          orbitar(0, -5);
+          camara.orbitar(0, -5);
         else if (e.motion.yrel > 0)
-          orbitar(0, +5);
+          camara.orbitar(0, +5);
         break;
       default:
         break;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "EditorNiveles.h"
-#include "Escena.h"
 #include "Juego.h"
 #include "MenuPrincipal.h"
 
@@ -35,7 +34,7 @@ int main(int, char**) {
   if (TTF_Init() < 0) std::printf("ERROR: No se puede iniciar TTF.\n");
   std::fflush(stdout);
   tablero.alEstallar = [](const BolaJuego& b) {
-    iniciarParticulas(b.x, b.y, b.z, b.color->r, b.color->g, b.color->b);
+    particulas.iniciarParticulas(b.x, b.y, b.z, b.color->r, b.color->g, b.color->b);
   };
 
   empezar(menuPrincipal());
