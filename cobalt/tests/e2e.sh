@@ -104,6 +104,177 @@ e2e_key q
 e2e_wait_exit 5
 e2e_check "Q from a paused game exits 0" test "$E2E_STATUS" = 0
 
+# --- the level editor --------------------------------------------------------
+# Prints "ROW COL COLOUR" for every bubble of a level file.
+bubbles_of() {
+  awk '/<BURBUJA>/ { e = ""; f = ""; c = ""; k = "" }
+       /<EXISTE>/ { gsub(/.*<EXISTE>|<\/EXISTE>.*/, ""); e = $0 }
+       /<FILA>/ { gsub(/.*<FILA>|<\/FILA>.*/, ""); f = $0 }
+       /<COLUMNA>/ { gsub(/.*<COLUMNA>|<\/COLUMNA>.*/, ""); c = $0 }
+       /<COLOR>/ { gsub(/.*<COLOR>|<\/COLOR>.*/, ""); k = $0 }
+       /<\/BURBUJA>/ { if (e == "si") print f, c, k }' "$1"
+}
+
+start || exit 1
+e2e_click 1100 667                 # "Editor de niveles"
+sleep 1
+e2e_shot editor
+e2e_check "the editor opens with its instructions" e2e_lit editor 20 80 380 160 0.02
+e2e_click 880 400                  # blue in the palette
+e2e_click 486 162                  # (0, 0)
+e2e_click 530 162                  # (0, 1)
+e2e_click 508 200                  # (1, 0)
+e2e_click 880 450                  # yellow
+e2e_click 574 162                  # (0, 2)
+e2e_click 620 162                  # (0, 3) ...
+e2e_click 620 162 3                # ... erased again with the right button
+e2e_key g
+sleep 0.3
+e2e_shot editor-saved
+e2e_check "G saves: Nivel guardado! in green" e2e_has_colour editor-saved 940 530 280 40 0 255 0 80 40
+expected=$'0 0 1\n0 1 1\n0 2 3\n1 0 1'
+e2e_check "the file holds exactly the painted cells" test "$(bubbles_of "$WORK/niveles/nuevo.xml")" = "$expected"
+e2e_check "the file has all 96 cells" test "$(grep -c '<BURBUJA>' "$WORK/niveles/nuevo.xml")" = 96
+before=$(md5sum < "$WORK/niveles/nuevo.xml")
+e2e_click 486 162 3                # erase (0, 0) and (0, 1): (1, 0) now hangs from nothing
+e2e_click 530 162 3
+e2e_click 574 162 3
+e2e_key g
+sleep 0.3
+e2e_shot editor-invalid
+e2e_check "an invalid layout: Nivel invalido! in red" e2e_has_colour editor-invalid 940 530 280 40 255 0 0 80 40
+e2e_check "and the file is untouched" test "$(md5sum < "$WORK/niveles/nuevo.xml")" = "$before"
+e2e_check "no temporary file is left" test "$(ls "$WORK/niveles" | wc -l)" = 4
+e2e_key space
+sleep 0.5
+e2e_key Left space                 # CUSTOM plays the saved board
+sleep 1.5
+e2e_shot custom
+e2e_check "CUSTOM plays the saved board (blue top left)" e2e_has_colour custom 450 140 60 40 0 0 200 80 200
+e2e_check "(yellow at column 2)" e2e_has_colour custom 540 140 40 40 200 200 0 80 100
+e2e_check "(and nothing at column 3)" e2e_dark custom 600 145 30 30 0.05
+e2e_key q
+e2e_wait_exit 5
+
+# --- G during a game saves player 1's board as the custom level --------------
+start || exit 1
+e2e_key space
+sleep 1
+e2e_key g
+sleep 0.3
+e2e_check "G in a game writes the board as it is" cmp -s "$WORK/niveles/nuevo.xml" "$WORK/niveles/Nivel1.xml"
+e2e_key q
+e2e_wait_exit 5
+
+# --- render switches ---------------------------------------------------------
+start || exit 1
+e2e_key space
+sleep 1.5
+e2e_shot render-normal
+e2e_key t
+sleep 0.3
+e2e_shot render-untextured
+e2e_check "T turns textures off (the walls lose their metal)" e2e_changed render-normal render-untextured 420 100 30 450 500
+e2e_key t r
+sleep 0.3
+e2e_shot render-wire
+e2e_check "R draws wire frames" e2e_changed render-normal render-wire 440 130 360 160 2000
+e2e_key r h
+sleep 0.3
+e2e_shot render-low
+e2e_check "H: the HUD says LOW in red" e2e_has_colour render-low 1040 10 80 30 255 0 0 80 20
+e2e_key h f
+sleep 0.3
+e2e_shot render-flat
+e2e_check "F shades flat" e2e_changed render-normal render-flat 440 130 360 160 200
+e2e_key f 2
+sleep 0.3
+e2e_shot render-red-light
+e2e_check "2 turns the light red: the HUD says rojo" e2e_has_colour render-red-light 800 630 100 30 255 0 0 80 20
+e2e_check "and the walls turn red" e2e_has_colour render-red-light 420 100 400 30 150 0 0 90 200
+e2e_key 1
+e2e_click 620 350 4
+e2e_click 620 350 4
+e2e_click 620 350 4
+sleep 0.3
+e2e_shot render-zoom
+e2e_check "the wheel zooms in" e2e_changed render-normal render-zoom 0 0 1240 600 5000
+e2e_key q
+e2e_wait_exit 5
+
+# --- a lost game, two players' end screen, burst particles --------------------
+# Rows 0..7 full in three colours no two neighbours share: a straight shot
+# rests in row 8 without bursting anything.
+losing_level() {
+  {
+    echo '<?xml version="1.0" ?>'
+    echo '<NIVEL>'
+    for i in 0 1 2 3 4 5 6 7; do
+      for j in 0 1 2 3 4 5 6 7; do
+        [ $((i % 2)) = 1 ] && [ $j = 7 ] && continue
+        q=$((j - (i - i % 2) / 2))
+        c=$(( ((q - i) % 3 + 3) % 3 ))
+        echo "<BURBUJA><EXISTE>si</EXISTE><FILA>$i</FILA><COLUMNA>$j</COLUMNA><COLOR>$c</COLOR></BURBUJA>"
+      done
+    done
+    echo '</NIVEL>'
+  } > "$WORK/niveles/nuevo.xml"
+}
+start losing_level || exit 1
+e2e_key Left space
+sleep 1
+e2e_hold Up 0.2
+sleep 2.5
+e2e_shot lost
+e2e_check "a shot resting in row 8 loses: PERDEDOR ! in red" e2e_has_colour lost 520 230 220 40 255 0 0 80 40
+e2e_key q
+e2e_wait_exit 5
+
+start one_shot_level || exit 1
+e2e_key Down Left space
+sleep 1
+e2e_hold Up 0.2
+sleep 3.5
+e2e_shot two-end
+e2e_check "two players: player 1 empties the board and wins" e2e_has_colour two-end 510 230 220 40 0 255 0 80 40
+e2e_check "both scores are shown" e2e_lit two-end 490 320 300 60 0.03
+e2e_key q
+e2e_wait_exit 5
+
+# Five reds burst and three stay: the game goes on while the particles fly.
+burst_level() {
+  cat > "$WORK/niveles/nuevo.xml" <<'XML'
+<?xml version="1.0" ?>
+<NIVEL>
+<BURBUJA><EXISTE>si</EXISTE><FILA>0</FILA><COLUMNA>0</COLUMNA><COLOR>0</COLOR></BURBUJA>
+<BURBUJA><EXISTE>si</EXISTE><FILA>0</FILA><COLUMNA>1</COLUMNA><COLOR>0</COLOR></BURBUJA>
+<BURBUJA><EXISTE>si</EXISTE><FILA>0</FILA><COLUMNA>2</COLUMNA><COLOR>0</COLOR></BURBUJA>
+<BURBUJA><EXISTE>si</EXISTE><FILA>0</FILA><COLUMNA>3</COLUMNA><COLOR>0</COLOR></BURBUJA>
+<BURBUJA><EXISTE>si</EXISTE><FILA>0</FILA><COLUMNA>5</COLUMNA><COLOR>0</COLOR></BURBUJA>
+<BURBUJA><EXISTE>si</EXISTE><FILA>0</FILA><COLUMNA>6</COLUMNA><COLOR>0</COLOR></BURBUJA>
+<BURBUJA><EXISTE>si</EXISTE><FILA>0</FILA><COLUMNA>7</COLUMNA><COLOR>0</COLOR></BURBUJA>
+</NIVEL>
+XML
+}
+start burst_level || exit 1
+e2e_key Left space
+sleep 1
+e2e_shot burst-before
+e2e_hold Up 0.2
+# The shot needs about 1.5 s to reach the row; the particles live 0.5 s.
+sleep 1.2
+for k in 1 2 3 4 5 6 7 8 9 10; do
+  e2e_shot burst-$k
+done
+particles=1
+for k in 1 2 3 4 5 6 7 8 9 10; do
+  # Red specks below the emptied left half of the row, where nothing was.
+  if e2e_has_colour burst-$k 450 180 140 80 200 0 0 90 15; then particles=0; break; fi
+done
+e2e_check "a burst throws red particles" test $particles = 0
+e2e_key q
+e2e_wait_exit 5
+
 # --- bad input: a missing level and picture, then a missing font ----------
 remove_level_and_sun() {
   rm -f "$WORK/niveles/Nivel1.xml" "$WORK/texturas/sun.png"
