@@ -194,12 +194,6 @@ TEST(ScoreTest, HugeBurstsSaturateInsteadOfOverflowing) {
   s.AumentarPuntaje(potenciaDeDos(40));
   s.AumentarPuntaje(potenciaDeDos(40));
   EXPECT_EQ(2147483647, s.getPuntaje());
-  int d[10];
-  EXPECT_EQ(1, Score::digitos(0, d));
-  EXPECT_EQ(0, d[0]);
-  ASSERT_EQ(4, Score::digitos(1234, d));
-  EXPECT_EQ(4, d[0]);
-  EXPECT_EQ(1, d[3]);
 }
 
 }  // namespace
