@@ -262,12 +262,10 @@ sleep 1
 e2e_shot burst-before
 e2e_hold Up 0.2
 # The shot needs about 1.5 s to reach the row; the particles live 0.5 s.
-sleep 1.2
-for k in 1 2 3 4 5 6 7 8 9 10; do
-  e2e_shot burst-$k
-done
+sleep 0.8
+e2e_shots burst 30 0.05
 particles=1
-for k in 1 2 3 4 5 6 7 8 9 10; do
+for k in $(seq 30); do
   # Red specks below the emptied left half of the row, where nothing was.
   if e2e_has_colour burst-$k 450 180 140 80 200 0 0 90 15; then particles=0; break; fi
 done

@@ -124,6 +124,20 @@ e2e_shot() {
   xwd -root -silent | convert xwd:- "$E2E_OUT/$1.png"
 }
 
+# e2e_shots NAME COUNT INTERVAL: COUNT quick screenshots INTERVAL seconds apart
+# (NAME-1 ... NAME-COUNT), for moments too short for e2e_shot's pace: the raw
+# dumps are converted only afterwards.
+e2e_shots() {
+  local k
+  for k in $(seq "$2"); do
+    xwd -root -silent > "$E2E_OUT/$1-$k.xwd"
+    sleep "$3"
+  done
+  for k in $(seq "$2"); do
+    convert "xwd:$E2E_OUT/$1-$k.xwd" "$E2E_OUT/$1-$k.png" && rm -f "$E2E_OUT/$1-$k.xwd"
+  done
+}
+
 # e2e_mean NAME X Y W H: mean brightness 0..1 of a region.
 e2e_mean() {
   convert "$E2E_OUT/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray \
