@@ -109,6 +109,32 @@ TEST(Particulas, EachFrameMovesThenAcceleratesThenFades) {
   EXPECT_LT(q.y, -100.0f);
 }
 
+// The steps are stated per frame of a 60 Hz display: they come from the
+// clock, whatever the frame rate, and a long stall counts as a few.
+TEST(Particulas, StepsComeSixtyASecondFromTheClock) {
+  struct Caso {
+    std::vector<unsigned> ms;  // frame times
+    int pasos;
+  };
+  const Caso casos[] = {
+      {{50}, 3},                          // one slow frame: three steps
+      {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 3},  // fast frames add up: 50 ms
+      {{16, 16, 16, 16}, 3},               // 64 ms: the rest waits
+      {{16, 16, 16, 16, 4}, 4},
+      {{1000}, Particulas::PASOS_MAX},
+      {{0xFFFFFFFFu, 16}, Particulas::PASOS_MAX},  // the clock wrapped
+  };
+  for (const Caso& c : casos) {
+    Particulas reloj, pasoAPaso;
+    reloj.iniciarParticulas(0, 0, 0, 1, 1, 1, secuencia({0.5f, 0.3f, 0.7f}));
+    pasoAPaso.iniciarParticulas(0, 0, 0, 1, 1, 1, secuencia({0.5f, 0.3f, 0.7f}));
+    for (unsigned ms : c.ms) reloj.avanzarTiempo(ms);
+    for (int i = 0; i < c.pasos; ++i) pasoAPaso.avanzar();
+    EXPECT_FLOAT_EQ(reloj.particulas[7].vida, pasoAPaso.particulas[7].vida) << c.ms.size();
+    EXPECT_FLOAT_EQ(reloj.particulas[7].y, pasoAPaso.particulas[7].y) << c.ms.size();
+  }
+}
+
 // The end-to-end test's level: a shot straight up lands at (3, 4), whose
 // five neighbours each hang with a partner of their own colour. Every colour
 // but cyan bursts there, throws the particles from the landing place in its

@@ -24,6 +24,11 @@ EDITOR_BOARD="230 80 530 470"
 FIELD="200 30 400 200"        # upper part of the grid on the game screen
 LAUNCHER="360 410 80 80"
 HUD="0 495 800 105"
+PILLAR="160 120 40 250"       # front of the left pillar of the frame
+FLOOR="300 470 200 20"
+BUBBLES="230 40 340 140"      # level 1's board
+FIELD_BELOW="240 280 320 160" # empty field under the burst level's board
+SCORE="160 540 60 54"         # the three score digits
 RESULT_TITLE="100 125 150 40"  # "Ganaste!", "Pasaste de Nivel!" and "Perdiste!"
 RESULT_LEFT="50 125 45 40"     # only "Pasaste de Nivel!" starts this far left
 RESULT_BUTTON="100 500 150 30"
@@ -96,6 +101,33 @@ has_colours() {
   done
 }
 closes() { "$WORK/wm_delete" "$(xdotool search --onlyvisible --name '^GLINTARA$' | head -n1)"; }
+# Game screen checks. detail: spread of a region's colours (a texture shows
+# detail, a lit flat face hardly any); mean: its mean brightness.
+detail() {
+  convert "$E2E_OUT/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -format '%[fx:standard_deviation]' info:
+}
+mean() { e2e_mean "$@"; }
+textured() { awk -v d="$(detail "$@")" 'BEGIN { exit !(d > 0.01) }'; }
+plain() { awk -v d="$(detail "$@")" 'BEGIN { exit !(d < 0.004) }'; }
+# darker A B X Y W H [FACTOR]: region of A is darker than FACTOR (0.8) times B's.
+darker() {
+  local a b
+  a=$(mean "$1" "$3" "$4" "$5" "$6")
+  b=$(mean "$2" "$3" "$4" "$5" "$6")
+  awk -v a="$a" -v b="$b" -v f="${7:-0.8}" 'BEGIN { exit !(a < b * f) }'
+}
+# coloured NAME X Y W H: pixels with a channel above 100.
+coloured() {
+  convert "$E2E_OUT/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 txt:- |
+    sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+    awk '$1 > 100 || $2 > 100 || $3 > 100 { c++ } END { print c + 0 }'
+}
+same() { ! e2e_changed "$@"; }
+# pixel NAME X Y: "R G B" of one pixel.
+pixel() {
+  convert "$E2E_OUT/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+    sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
 
 # ---------------------------------------------------------------- editor
 start editor
@@ -172,9 +204,14 @@ e2e_check "result: picture drawn" e2e_lit passed 480 80 280 400 0.05
 e2e_click 150 515                               # "Sig. Nivel =>"
 e2e_check "game: level 2 drawn" wait_lit level2 $FIELD
 e2e_check "game: level 2 is another board" e2e_changed level1 level2 $FIELD 500
+e2e_check "game: level 2's new context has its textures" textured level2 $PILLAR
+e2e_check "game: HUD shows level 2" e2e_changed level1 level2 120 495 30 51 50
 e2e_key c                                       # full screen: the level restarts
 sleep 1.5
 e2e_check "game: still drawn after the full-screen toggle" wait_lit fullscreen $FIELD
+e2e_check "game: the full-screen context has its textures too" textured fullscreen $PILLAR
+e2e_check "game: and its HUD (the next bubble aside)" \
+  bash -c "! e2e_changed level2 fullscreen 0 495 240 105 200 && ! e2e_changed level2 fullscreen 330 495 470 105 200"
 e2e_key q
 e2e_check "q on the game screen ends with status 0" exits_with 0
 e2e_check "game run: no crash" no_crash
@@ -281,6 +318,148 @@ e2e_check "malformed level: game screen drawn" wait_lit missing-level2 $LAUNCHER
 e2e_key q
 e2e_check "missing files run ends with status 0" exits_with 0
 e2e_check "missing files run: no crash" no_crash
+keep_output
+
+# ------------------------------------------------ the 3-D scene's switches
+start scene
+launch
+e2e_click 350 112
+wait_lit scene-start $FIELD >/dev/null
+sleep 1
+e2e_shot scene-start
+e2e_check "scene: frame textured" textured scene-start $PILLAR
+e2e_check "scene: HUD strip drawn" e2e_lit scene-start $HUD 0.05
+e2e_check "scene: HUD shows its labels" has_colours scene-start "0 495 400 105" "244 228 234"
+e2e_check "scene: launcher base in the next bubble's colour" \
+  e2e_has_colour scene-start 360 470 80 24 $(pixel scene-start 272 519) 60 30
+e2e_key t
+sleep 0.5
+e2e_shot scene-untextured
+e2e_check "scene: t leaves the frame untextured" plain scene-untextured $PILLAR
+e2e_check "scene: t leaves the HUD textured" same scene-start scene-untextured $HUD 200
+e2e_key t
+sleep 0.5
+e2e_shot scene-textured-again
+e2e_check "scene: t again brings the textures back" same scene-start scene-textured-again 0 0 800 600 200
+e2e_key w
+sleep 0.5
+e2e_shot scene-wire
+e2e_check "scene: w draws the bubbles as wire frame" darker scene-wire scene-start $BUBBLES 0.8
+e2e_check "scene: wire frame keeps the HUD readable" same scene-start scene-wire $HUD 200
+e2e_key w f
+sleep 0.5
+e2e_shot scene-flat
+e2e_check "scene: f shades the bubbles flat" e2e_changed scene-start scene-flat $BUBBLES 20
+e2e_key f 2
+sleep 0.5
+e2e_shot scene-light2
+e2e_check "scene: light 2 is red: no lit green left" lacks_colour scene-light2 $BUBBLES 0 255 0 90 20
+e2e_check "scene: light 2 keeps the reds lit" e2e_has_colour scene-light2 $BUBBLES 255 0 0 90 500
+e2e_key 3
+sleep 0.5
+e2e_shot scene-light3
+e2e_check "scene: light 3 from above lights the floor" darker scene-start scene-light3 $FLOOR 0.6
+e2e_check "scene: light 3 keeps the greens" e2e_has_colour scene-light3 $BUBBLES 0 255 0 90 200
+e2e_key 4
+sleep 0.5
+e2e_shot scene-light4
+e2e_check "scene: light 4 from below darkens the board" darker scene-light4 scene-start $BUBBLES 0.8
+e2e_check "scene: light 4 differs from light 2" e2e_changed scene-light2 scene-light4 $BUBBLES 500
+e2e_key 1
+sleep 0.5
+e2e_shot scene-light1
+e2e_check "scene: light 1 is the start light" same scene-start scene-light1 0 0 800 600 200
+xdotool mousemove --window "$E2E_WIN" 400 300 mousedown 3
+sleep 0.1
+for x in 380 360 340 320; do xdotool mousemove --window "$E2E_WIN" $x 300; sleep 0.1; done
+xdotool mouseup 3
+sleep 0.5
+e2e_shot scene-orbit
+e2e_check "scene: a right drag turns the camera" e2e_changed scene-start scene-orbit $FIELD 2000
+e2e_check "scene: the HUD stays put" same scene-start scene-orbit $HUD 200
+e2e_click 400 300 4
+e2e_click 400 300 4
+sleep 0.5
+e2e_shot scene-zoom
+e2e_check "scene: the wheel moves the camera" e2e_changed scene-orbit scene-zoom $FIELD 2000
+e2e_key q
+e2e_check "scene run ends with status 0" exits_with 0
+e2e_check "scene run: no crash" no_crash
+keep_output
+
+# ------------------------------------------------------- a burst's particles
+# Straight up, a shot of any colour but cyan lands beside a bubble of its
+# own colour that has a partner: the group bursts. A cyan shot restarts the
+# level (two full-screen toggles) with a new colour, a second later.
+start burst
+cp "$HERE/fixtures/estallido.xml" "$WORK/run/nivel1.xml"
+launch
+e2e_click 350 112
+wait_lit burst-start $FIELD >/dev/null
+sleep 1
+burst=""
+for attempt in 1 2 3 4 5 6; do
+  e2e_shot burst-before
+  xdotool key Up
+  # The particles live a fraction of a second: grab frames fast, look later.
+  for i in $(seq 150); do xwd -root -silent >"$WORK/frame$i.xwd"; sleep 0.01; done
+  e2e_shot burst-after
+  if e2e_changed burst-before burst-after $SCORE 20; then
+    for i in $(seq 150); do
+      convert "$WORK/frame$i.xwd" "$E2E_OUT/burst-frame.png"
+      if [ "$(coloured burst-frame $FIELD_BELOW)" -gt 4000 ]; then
+        cp "$E2E_OUT/burst-frame.png" "$E2E_OUT/burst-particles.png"
+        burst=yes
+        break
+      fi
+    done
+    break
+  fi
+  e2e_log "attempt $attempt: no burst (a cyan shot); restarting the level"
+  sleep 1.1
+  e2e_key c
+  sleep 1.5
+  e2e_key c
+  sleep 1.5
+done
+rm -f "$WORK"/frame*.xwd
+e2e_check "burst: a group burst and scored" e2e_changed burst-start burst-after $SCORE 20
+e2e_check "burst: particles fly across the field" [ -n "$burst" ]
+e2e_check "burst: the top row stays, the level goes on" e2e_lit burst-after 200 30 400 40
+e2e_key q
+e2e_check "burst run ends with status 0" exits_with 0
+e2e_check "burst run: no crash" no_crash
+keep_output
+
+# ----------------------------------------- missing and damaged scene files
+start scene-files
+rm -f "$WORK/run/extra/parte2.jpg"
+printf 'not a picture' > "$WORK/run/extra/nivel.png"
+head -c 300 "$WORK/run/extra/base.3ds" > "$WORK/run/extra/base.3ds.part"
+mv "$WORK/run/extra/base.3ds.part" "$WORK/run/extra/base.3ds"
+convert "$RUNDIR/extra/puntos.png" -colors 64 -type Palette "PNG8:$WORK/run/extra/puntos.png"
+launch
+e2e_click 350 112
+e2e_check "scene files: the missing picture is named" wait_output "extra/parte2.jpg"
+e2e_check "scene files: the damaged picture is named" e2e_output_has "extra/nivel.png"
+e2e_check "scene files: a paletted picture gets the old warning" \
+  e2e_output_has "warning: the image is not truecolor..  this will probably break"
+sleep 1
+e2e_check "scene files: the game screen is drawn" wait_lit scene-files $FIELD
+e2e_check "scene files: the pillar fronts are plain" plain scene-files $PILLAR
+e2e_check "scene files: the paletted score label still shows" same scene-start scene-files 40 545 110 45 300
+e2e_key Up
+sleep 2
+e2e_check "scene files: play goes on" e2e_alive
+rm -f "$WORK/run/extra/base.3ds"
+e2e_key c
+e2e_check "scene files: a missing model is named at the next start" \
+  bash -c "for i in \$(seq 40); do [ \$(grep -c -F 'extra/base.3ds' '$E2E_STDOUT') -ge 2 ] && exit 0; sleep 0.25; done; exit 1"
+sleep 1
+e2e_check "scene files: still drawn without the model" wait_lit scene-files-nomodel $FIELD
+e2e_key q
+e2e_check "scene files run ends with status 0" exits_with 0
+e2e_check "scene files run: no crash" no_crash
 keep_output
 
 e2e_finish

@@ -396,9 +396,17 @@ Canvas fondoHud() {
       const float x = col * 20.0f + (fila % 2 ? 10.0f : 0.0f), y = 14.0f + fila * 17.0f;
       c.ring(x, y, 6.5f, 1.0f, Color::rgb(1, 0.6f, 0.75f, 0.05f), 1.0f);
     }
-  // The round socket the next bubble sits in (-0.32, -0.73): x 272, y 24.
-  c.disc(272, 24, 27, Color::rgb(0, 0, 0, 0.55f), 3);
-  c.ring(272, 24, 27, 2.0f, Color::rgb(1, 0.6f, 0.7f, 0.45f), 1.5f);
+  // The socket the next bubble sits in: it is drawn at (-0.32, -0.73) with
+  // radius 0.06 of the strip's -1..1 square, so 24 x 18 pixels around
+  // (272, 24) here.
+  c.shade([](float x, float y, Color cur) {
+    const float dx = (x - 272) / 29.0f, dy = (y - 24) / 23.0f;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    const float borde = 23.0f * (d - 1.0f);  // pixels outside the rim, roughly
+    Color out = mix(cur, Color::rgb(0.03f, 0.01f, 0.02f), 0.7f * clamp01(0.5f - borde));
+    const float aro = clamp01(1.2f - std::abs(borde + 0.5f));
+    return mix(out, Color::rgb(1, 0.62f, 0.72f), 0.5f * aro);
+  });
   // Separators between the score side and the options panel.
   c.rect(388, 10, 390, 98, Color::rgb(0, 0, 0, 0.45f));
   c.rect(390, 10, 391, 98, Color::rgb(1, 0.7f, 0.8f, 0.15f));
@@ -463,34 +471,59 @@ Canvas digito(const Font& mono, int d) {
   return c;
 }
 
-// The options panel, 360 x 99: the keys of the game screen.
+// An arrow for a key cap, pointing along (dx, dy).
+void flecha(Canvas& c, float cx, float cy, float dx, float dy, Color col) {
+  const float px = -dy, py = dx;
+  c.polygon({{cx + dx * 4.5f, cy + dy * 4.5f},
+             {cx - dx * 3.5f + px * 4.0f, cy - dy * 3.5f + py * 4.0f},
+             {cx - dx * 3.5f - px * 4.0f, cy - dy * 3.5f - py * 4.0f}},
+            col);
+}
+
+// The options panel, 360 x 99: the keys of the game screen, so that a new
+// player finds them without the manual.
 Canvas opciones(const Font& bold, const Font& normal) {
   const int w = 360, h = 99;
   Canvas c(w, h);
   placa(c, 0, 0, w, h);
-  texto(c, bold, "OPCIONES", 12, 20, 14, kHudAcento);
-  c.rect(12, 25, w - 12.0f, 26, kHudAcento.withAlpha(0.45f));
+  texto(c, bold, "OPCIONES", 10, 14, 12, kHudAcento);
+  c.rect(80, 9, w - 10.0f, 10, kHudAcento.withAlpha(0.4f));
+  // A key cap is text, or an arrow given by its direction.
   struct Tecla {
     const char* tecla;
+    int dx, dy;
     const char* que;
   };
-  const Tecla filas[3][3] = {
-      {{"T", "texturas"}, {"W", "alambre"}, {"F", "sombreado"}},
-      {{"1-4", "luces"}, {"P", "pausa"}, {"C", "pantalla"}},
-      {{"+/-", "velocidad"}, {"Q", "salir"}, {"", "arrastre: camara"}},
+  const Tecla filas[4][3] = {
+      {{"", -1, 0, "apuntar"}, {"", 0, -1, "disparar"}, {"P", 0, 0, "pausa"}},
+      {{"T", 0, 0, "texturas"}, {"W", 0, 0, "alambre"}, {"F", 0, 0, "sombreado"}},
+      {{"1-4", 0, 0, "luces"}, {"C", 0, 0, "pantalla"}, {"Q", 0, 0, "salir"}},
+      {{"+/-", 0, 0, "velocidad"}, {"", 0, 0, "rueda: zoom"}, {"", 0, 0, "arrastre der.: camara"}},
   };
-  for (int f = 0; f < 3; ++f) {
-    const float base = 45.0f + f * 20.0f;
+  const Color cap = Color::hex(0x4a1a2e);
+  for (int f = 0; f < 4; ++f) {
+    const float base = 32.0f + f * 18.5f;
     for (int k = 0; k < 3; ++k) {
       const Tecla& t = filas[f][k];
-      float x = 12.0f + k * 114.0f;
-      if (*t.tecla) {
-        const float tw = bold.textWidth(t.tecla, 12) + 8;
-        c.roundedRect(x, base - 12, x + tw, base + 3, 3, Color::hex(0x4a1a2e), 1);
-        c.drawText(bold, t.tecla, x + 4, base, 12, kHudTexto);
+      float x = 10.0f + k * 116.0f;
+      const bool esFlecha = t.dx != 0 || t.dy != 0;
+      if (esFlecha) {
+        // Left-right as two caps, up as one.
+        const int caps = t.dx != 0 ? 2 : 1;
+        for (int i = 0; i < caps; ++i) {
+          c.roundedRect(x, base - 11, x + 15, base + 3, 3, cap, 1);
+          const float sx = t.dx != 0 ? (i == 0 ? -1.0f : 1.0f) : 0.0f;
+          flecha(c, x + 7.5f, base - 4, sx, static_cast<float>(t.dy), kHudTexto);
+          x += 18;
+        }
+        x += 3;
+      } else if (*t.tecla) {
+        const float tw = bold.textWidth(t.tecla, 11) + 8;
+        c.roundedRect(x, base - 11, x + tw, base + 3, 3, cap, 1);
+        c.drawText(bold, t.tecla, x + 4, base, 11, kHudTexto);
         x += tw + 5;
       }
-      c.drawText(normal, t.que, x, base, 12, Color::hex(0xd8c0c8));
+      c.drawText(normal, t.que, x, base, 11, Color::hex(0xd8c0c8));
     }
   }
   return c;

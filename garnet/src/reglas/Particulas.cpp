@@ -11,6 +11,7 @@ void Particulas::iniciarParticulas(float x, float y, float z, float r, float g, 
                                    const Azar& azar) {
   const float pi = 3.1415927f;
   particulasActivas = true;
+  resto_ = 0;
   for (Particula& p : particulas) {
     const float s = 0.2f + 0.8f * azar();
     const float tita = pi * azar();
@@ -42,6 +43,19 @@ void Particulas::avanzar() {
     p.vz += p.az;
     p.vida -= p.desvanecimiento;
   }
+}
+
+void Particulas::avanzarTiempo(unsigned ms) {
+  const unsigned long long total =
+      resto_ + static_cast<unsigned long long>(ms) * PASOS_POR_SEGUNDO;
+  unsigned long long pasos = total / 1000;
+  resto_ = static_cast<unsigned>(total % 1000);
+  // A long stall does not throw the burst off the screen in one go.
+  if (pasos > PASOS_MAX) {
+    pasos = PASOS_MAX;
+    resto_ = 0;
+  }
+  for (unsigned long long n = 0; n < pasos; ++n) avanzar();
 }
 
 }  // namespace garnet

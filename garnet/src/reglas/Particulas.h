@@ -1,6 +1,8 @@
 // The burst a bursting group throws: 500 squares that fly out from the
-// landing bubble, fall and fade. They move once per drawn frame, not by the
-// clock, so a faster machine plays the burst faster.
+// landing bubble, fall and fade. Their motion is stated per frame of a
+// 60 Hz display; the game draws as fast as it can, so the steps are taken
+// from the clock, 60 a second, or a fast machine would show the burst for a
+// blink.
 #pragma once
 
 #include <functional>
@@ -30,12 +32,20 @@ class Particulas {
   // still flying. Three draws a particle: speed, then the two angles.
   void iniciarParticulas(float x, float y, float z, float r, float g, float b,
                          const Azar& azar = azarRand);
-  // One frame: position += velocity, velocity += acceleration, life -= fade.
+  // One step: position += velocity, velocity += acceleration, life -= fade.
   void avanzar();
+  // The steps that `ms` more milliseconds make at 60 a second (the rest is
+  // kept for the next call); at most PASOS_MAX at once after a long stall.
+  void avanzarTiempo(unsigned ms);
+  static constexpr int PASOS_POR_SEGUNDO = 60;
+  static constexpr int PASOS_MAX = 6;
   void detener() { particulasActivas = false; }
 
   bool particulasActivas = false;
   Particula particulas[NUM] = {};
+
+ private:
+  unsigned resto_ = 0;  // milliseconds times PASOS_POR_SEGUNDO not stepped yet, < 1000
 };
 
 }  // namespace garnet

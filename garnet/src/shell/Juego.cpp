@@ -158,13 +158,13 @@ void pasoPartida() {
   }
   // After a result screen the mode is 2-D: nothing to draw with OpenGL.
   if (partida.finRonda || !hayGL) return;
-  dibujarPartida();
+  dibujarPartida(dt);
 }
 
-void dibujarPartida() {
+void dibujarPartida(unsigned ms) {
   dibujarEscena(EstadoEscena{tablero, lanzador, partida, particulas, camara, luz});
-  // Particles move once per drawn frame, paused or not.
-  if (particulas.particulasActivas) particulas.avanzar();
+  // Particles move with the drawing, paused or not.
+  if (particulas.particulasActivas) particulas.avanzarTiempo(ms);
   SDL_GL_SwapBuffers();
 }
 

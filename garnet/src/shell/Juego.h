@@ -26,8 +26,9 @@ void modoVideo();
 void iniciarPartida();
 void leerNivel(const std::string& archivo);
 void pasoPartida();
-// The drawing half of a step: the frame, the particles' move, the swap.
-void dibujarPartida();
+// The drawing half of a step: the frame, the particles' move over the
+// `ms` the step measured, the swap.
+void dibujarPartida(unsigned ms);
 void eventosPartida();
 
 }  // namespace garnet

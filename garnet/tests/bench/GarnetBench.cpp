@@ -4,6 +4,7 @@
 // display (scripts/bench.sh garnet starts Xvfb).
 #include <GL/gl.h>
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,6 +24,7 @@ bool preparar() {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return false;
   }
+  TTF_Init();
   modoVideo();
   if (!SDL_GetVideoSurface()) return false;
   iniciarPartida();
@@ -34,7 +36,7 @@ bool preparar() {
 }
 
 // Args: textures on, particles flying (a new burst every 20 frames, so they
-// stay on screen), wire frame.
+// stay on screen), wire frame. Each frame moves the particles one step.
 void BM_CuadroTableroLleno(benchmark::State& state) {
   if (!preparar()) {
     state.SkipWithError("no OpenGL window");
@@ -47,7 +49,7 @@ void BM_CuadroTableroLleno(benchmark::State& state) {
   int cuadro = 0;
   for (auto _ : state) {
     if (conParticulas && cuadro++ % 20 == 0) particulas.iniciarParticulas(4, 5, 0, 1, 0, 1);
-    dibujarPartida();
+    dibujarPartida(17);
     glFinish();
   }
   state.SetLabel(std::string(partida.texturas ? "textures" : "no textures") +
