@@ -25,9 +25,11 @@ std::unique_ptr<cargar3D> puntajeModelo;
 std::unique_ptr<cargar3D> digitos[10];
 const float blanco[4] = {1, 1, 1, 1};
 
-// The fine sphere of high quality, unless the sphere covers so few pixels that
-// its 40 x 40 facets would be smaller than a pixel: then 24 x 24 draws the same
-// picture at a third of the cost. Low quality is always 15 x 15.
+// High quality draws the fine 40 x 40 sphere unless the bubble covers so few
+// pixels that its facets would be far below a pixel: then a coarser sphere
+// whose outline stays within a quarter pixel of the fine one draws the same
+// picture for a fraction of the software rasteriser's time. Low quality is
+// always 15 x 15.
 GLuint listaDeEsfera() {
   const Primitivas& p = primitivas();
   if (!GAME_HIGH_QUALITY) return p.esferaBaja;
@@ -40,7 +42,8 @@ GLuint listaDeEsfera() {
   if (distancia <= 0.1f) return p.esferaAlta;
   // Pixels per unit at that distance with the game's 45-degree field of view.
   const float radioPx = radio * (vp[3] / 2.0f) / (0.41421356f * distancia);
-  return radioPx > 28 ? p.esferaAlta : p.esferaMedia;
+  if (radioPx > 28) return p.esferaAlta;
+  return radioPx > 18 ? p.esferaMedia : p.esferaChica;
 }
 }  // namespace
 
@@ -179,6 +182,7 @@ void dibujarExplosiones(const Nivel& n) {
       glPushMatrix();
       material(e->material);
       glTranslatef(e->desplazamientoX(), 8, 0);
+      glEnable(GL_CULL_FACE);
       for (const Particula& q : e->particulas) {
         if (!q.activa) continue;
         glPushMatrix();
@@ -186,6 +190,7 @@ void dibujarExplosiones(const Nivel& n) {
         glCallList(p.particula);
         glPopMatrix();
       }
+      glDisable(GL_CULL_FACE);
       glPopMatrix();
     }
   }

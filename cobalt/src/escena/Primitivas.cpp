@@ -23,6 +23,7 @@ GLuint lista(void (*dibujar)(GLUquadric*, int), int n) {
 void crearPrimitivas() {
   p.esferaAlta = lista([](GLUquadric* q, int n) { gluSphere(q, 1, n, n); }, 40);
   p.esferaMedia = lista([](GLUquadric* q, int n) { gluSphere(q, 1, n, n); }, 24);
+  p.esferaChica = lista([](GLUquadric* q, int n) { gluSphere(q, 1, n, n); }, 18);
   p.esferaBaja = lista([](GLUquadric* q, int n) { gluSphere(q, 1, n, n); }, 15);
   p.baseAlta = lista([](GLUquadric* q, int n) { gluSphere(q, 1.2, n, n); }, 40);
   p.baseBaja = lista([](GLUquadric* q, int n) { gluSphere(q, 1.2, n, n); }, 20);

@@ -6,7 +6,7 @@
 
 struct Primitivas {
   GLuint esferaAlta = 0, esferaBaja = 0;      // unit sphere, 40 and 15 subdivisions
-  GLuint esferaMedia = 0;                     // 24: high quality for small spheres
+  GLuint esferaMedia = 0, esferaChica = 0;    // 24 and 18: high quality for small spheres
   GLuint baseAlta = 0, baseBaja = 0;          // launcher sphere r 1.2, 40 and 20
   GLuint canonAlto = 0, canonBajo = 0;        // barrel cone, 40 and 20
   GLuint solAlto = 0, solBajo = 0;            // sun r 2, 70 and 30

@@ -76,6 +76,37 @@ void BM_FrameDosJugadoresLleno(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameDosJugadoresLleno)->Args({1, 15})->Args({0, 15})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 4})->Args({1, 8})->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The hardest shipped level, one player, with a shot in flight and its trail.
+void BM_FrameUnJugadorNivel3(benchmark::State& state) {
+  GAME_HIGH_QUALITY = true;
+  XMLManager m;
+  Nivel* n = m.GameFromXML("niveles/Nivel3.xml", false);
+  if (!n) {
+    state.SkipWithError("niveles/Nivel3.xml missing");
+    return;
+  }
+  HUD hud;
+  float tita = 0;
+  for (auto _ : state) {
+    if (n->jugador1->GetLanzador()->getEstado() == LISTO) n->disparar(true);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glTranslatef(0, 1, -40);
+    gluLookAt(0, 0, 0, 0, 0, -1, 0, 1, 0);
+    TheLighter(16, true);
+    tita += 1;
+    drawAstronauta(tita, true);
+    drawSatellite(tita, true);
+    n->actualizarPosicion(33);
+    dibujarNivel(*n, true);
+    hud.draw();
+    glFinish();
+    SDL_GL_SwapBuffers();
+  }
+  delete n;
+}
+BENCHMARK(BM_FrameUnJugadorNivel3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_ReventarYSoltarTableroLleno(benchmark::State& state) {
   const std::string texto = nivelLleno();
   for (auto _ : state) {
