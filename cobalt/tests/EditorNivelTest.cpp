@@ -77,26 +77,7 @@ TEST(EditorValidity, EveryBubbleMustHangFromRow0) {
   }
 }
 
-class EditorSave : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char t[] = "/tmp/cobalteditXXXXXX";
-    dir_ = ::mkdtemp(t);
-    ASSERT_EQ(0, ::chdir(dir_.c_str()));
-    ::mkdir("niveles", 0755);
-  }
-  void TearDown() override {
-    ::chdir("/");
-    std::system(("rm -rf " + dir_).c_str());
-  }
-  static std::string leer(const char* p) {
-    std::ifstream f(p);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-  std::string dir_;
-};
+using EditorSave = CarpetaDeNiveles;
 
 TEST_F(EditorSave, InvalidLevelIsRefusedAndTheFileUntouched) {
   std::ofstream("niveles/nuevo.xml") << "viejo";

@@ -11,12 +11,6 @@
 
 namespace {
 
-std::string leer(const std::string& p) {
-  std::ifstream f(p);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 std::string celda(const char* existe, const char* fila, const char* col, const char* color = nullptr) {
   std::string s = "<BURBUJA>";
@@ -118,20 +112,7 @@ TEST(LevelReader, TwoPlayersGetIndependentBoardsFromOneFile) {
   delete n;
 }
 
-class LevelWriter : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char t[] = "/tmp/cobaltnivXXXXXX";
-    dir_ = ::mkdtemp(t);
-    ASSERT_EQ(0, ::chdir(dir_.c_str()));
-    ::mkdir("niveles", 0755);
-  }
-  void TearDown() override {
-    ::chdir("/");
-    std::system(("rm -rf " + dir_).c_str());
-  }
-  std::string dir_;
-};
+using LevelWriter = CarpetaDeNiveles;
 
 TEST_F(LevelWriter, WritesTheExactFormat) {
   Jugador* j = jugadorDesde({"R..V....", ".A.....Y", "N......."});
@@ -139,7 +120,7 @@ TEST_F(LevelWriter, WritesTheExactFormat) {
   XMLManager m;
   ASSERT_TRUE(m.GameToXML(&n));
   // "Niveles" is the existing "niveles" folder.
-  EXPECT_EQ(leer(COBALT_FIXTURES "/pequeno.xml"), leer("niveles/nuevo.xml"));
+  EXPECT_EQ(CarpetaDeNiveles::leer(COBALT_FIXTURES "/pequeno.xml"), leer("niveles/nuevo.xml"));
 }
 
 TEST_F(LevelWriter, RoundTripPlaysTheSameBoard) {

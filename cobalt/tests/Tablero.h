@@ -3,7 +3,13 @@
 // Y yellow, N orange, '.' empty.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,3 +85,25 @@ inline int contarEstado(const Jugador* j, ESTADO e) {
   for (auto* k = j->explosiones->primero(); k; k = k->siguiente) n += k->burbuja->estado == e;
   return n;
 }
+
+// Runs each test in a fresh working folder holding an empty "niveles".
+class CarpetaDeNiveles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char t[] = "/tmp/cobaltnivXXXXXX";
+    dir_ = ::mkdtemp(t);
+    ASSERT_EQ(0, ::chdir(dir_.c_str()));
+    ::mkdir("niveles", 0755);
+  }
+  void TearDown() override {
+    (void)::chdir("/");
+    std::system(("rm -rf " + dir_).c_str());
+  }
+  static std::string leer(const std::string& p) {
+    std::ifstream f(p);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  std::string dir_;
+};

@@ -132,21 +132,22 @@ void dibujarPuntaje(int puntaje) {
   glPopMatrix();
 }
 
+void dibujarCajaEn(float x, float y, Polygons& caja, bool texturado) {
+  glPushMatrix();
+  glTranslatef(x, y, 0.5f);
+  caja.drawRectalngle(texturado);
+  glPopMatrix();
+}
+
 void DrawScenario(float izq, float der, float techoY, bool texturas) {
   const float w = der - izq;
   glPushMatrix();
   glTranslatef(0, 0, -1);
-  auto en = [](float x, float y, Polygons& p, bool tex) {
-    glPushMatrix();
-    glTranslatef(x, y, 0.5f);
-    p.drawRectalngle(tex);
-    glPopMatrix();
-  };
-  en(-w / 2, 0, *escenario.pared, texturas);
-  en(w / 2, 0, *escenario.pared, texturas);
-  en(0, techoY / 2, *escenario.techo, texturas);
-  en(0, -techoY / 2 + 4.9f, *escenario.linea, false);
-  en(0, -techoY / 2, *escenario.techo, texturas);
+  dibujarCajaEn(-w / 2, 0, *escenario.pared, texturas);
+  dibujarCajaEn(w / 2, 0, *escenario.pared, texturas);
+  dibujarCajaEn(0, techoY / 2, *escenario.techo, texturas);
+  dibujarCajaEn(0, -techoY / 2 + 4.9f, *escenario.linea, false);
+  dibujarCajaEn(0, -techoY / 2, *escenario.techo, texturas);
   glPopMatrix();
 }
 

@@ -30,7 +30,26 @@ void cargarSatellite() {
   satellite = cargar3D::crear(nullptr, "modelos/cassini.obj", false, true, 256, 256);
 }
 
+namespace {
+void estadoFijo() {
+  glClearColor(0, 0, 0, 0);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45, 1.7714285850524902, 0.1, 200);
+  glMatrixMode(GL_MODELVIEW);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_BLEND);
+  // Bubbles are scaled unit spheres: keep their normals unit length.
+  glEnable(GL_NORMALIZE);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+}  // namespace
+
 void iniciarEscena() {
+  estadoFijo();
 #ifdef COBALT_CON_MODELOS
   // Material libraries may name pictures; the reader loads them as textures.
   glmSetTextureLoader(glmLoadTexture);

@@ -8,8 +8,9 @@
 extern float luz_position2[4];
 extern float luz_color[4];
 
-// Loads the pictures and models of the scene and compiles its lists. Needs a
-// current GL context; call once after the video mode is set.
+// The fixed OpenGL state of the game (projection, depth, blending, light 0)
+// and everything the scene loads and compiles: pictures, models, display
+// lists. Call once, right after the OpenGL video mode is set.
 void iniciarEscena();
 
 // Sun and light 0; t in real milliseconds.

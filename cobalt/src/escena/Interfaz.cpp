@@ -145,16 +145,10 @@ void PauseSign::draw(bool) const {
 void dibujarEditor(const EditorNivel& e, unsigned ahora) {
   glPushMatrix();
   glTranslatef(0, 0, -1);
-  auto en = [](float x, float y, Polygons& p, bool tex) {
-    glPushMatrix();
-    glTranslatef(x, y, 0.5f);
-    p.drawRectalngle(tex);
-    glPopMatrix();
-  };
-  en(-e.ancho / 2, 0, *paredEditor, e.texturas);
-  en(e.ancho / 2, 0, *paredEditor, e.texturas);
-  en(0, e.alto / 2, *techoEditor, e.texturas);
-  en(0, -e.alto / 2, *techoEditor, e.texturas);
+  dibujarCajaEn(-e.ancho / 2, 0, *paredEditor, e.texturas);
+  dibujarCajaEn(e.ancho / 2, 0, *paredEditor, e.texturas);
+  dibujarCajaEn(0, e.alto / 2, *techoEditor, e.texturas);
+  dibujarCajaEn(0, -e.alto / 2, *techoEditor, e.texturas);
   glPopMatrix();
 
   glPushMatrix();

@@ -80,19 +80,6 @@ void iniciarVideo() {
     salir(1);
   }
   SDL_WM_SetCaption("Glintara", "Glintara");
-  glClearColor(0, 0, 0, 0);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(45, 1.7714285850524902, 0.1, 200);
-  glMatrixMode(GL_MODELVIEW);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_LIGHT0);
-  glEnable(GL_BLEND);
-  // Bubbles are scaled unit spheres: keep their normals unit length.
-  glEnable(GL_NORMALIZE);
-  glDepthFunc(GL_LEQUAL);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void volverAlMenu() {
@@ -354,7 +341,7 @@ int main(int, char**) {
   ShadeMode = 1;
   pauseSign = new PauseSign();
   iniTicks = SDL_GetTicks();
-  iniciarEscena();
+  iniciarEscena();  // also the fixed OpenGL state
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   hud = new HUD();
   iniciarDibujoJuego();

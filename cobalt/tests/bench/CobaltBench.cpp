@@ -158,16 +158,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no video mode: %s\n", SDL_GetError());
     return 1;
   }
-  glMatrixMode(GL_PROJECTION);
-  gluPerspective(45, 1240.0 / 700.0, 0.1, 200);
-  glMatrixMode(GL_MODELVIEW);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_LIGHT0);
-  glEnable(GL_BLEND);
-  glEnable(GL_NORMALIZE);
-  glDepthFunc(GL_LEQUAL);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   iniciarEscena();
   iniciarDibujoJuego();
   iniciarInterfaz();
