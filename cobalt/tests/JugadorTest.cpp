@@ -180,6 +180,16 @@ TEST(Firing, AShotAtAngle0FliesStraightUpFromX7AndLeavesATrail) {
   delete j;
 }
 
+TEST(Firing, APausedFrameLeavesNoTrail) {
+  Jugador* j = jugadorDesde({"A......."});
+  j->lanzar();
+  for (int k = 0; k < 60; ++k) j->AcutalizarPosiciones(16, true, true);
+  const int antes = j->explosiones->cantidad();
+  for (int k = 0; k < 1000; ++k) j->AcutalizarPosiciones(0, true, true);
+  EXPECT_EQ(antes, j->explosiones->cantidad());
+  delete j;
+}
+
 TEST(NextColour, ComesOnlyFromColoursStillOnTheBoard) {
   Jugador* j = jugadorDesde({"VVVVVVVV", ".Y......"});
   for (int k = 0; k < 50; ++k) {

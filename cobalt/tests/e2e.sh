@@ -68,6 +68,22 @@ e2e_key space
 sleep 1
 e2e_shot back
 e2e_check "Space returns to the menu" e2e_lit back $LOGO 0.15
+# A key held when leaving a game does not keep turning the next game's launcher.
+e2e_key space
+sleep 1
+xdotool keydown Left
+sleep 0.3
+e2e_key space
+sleep 0.3
+xdotool keyup Left
+sleep 0.3
+e2e_key space
+sleep 1
+e2e_shot next-game-1
+sleep 0.7
+e2e_shot next-game-2
+e2e_check "a key held into the menu does not turn the next game's launcher" \
+  e2e_same next-game-1 next-game-2 540 450 160 120 30
 e2e_key q
 e2e_wait_exit 5
 e2e_check "Q ends the program with status 0" test "$E2E_STATUS" = 0
@@ -261,13 +277,18 @@ e2e_key Left space
 sleep 1
 e2e_shot burst-before
 e2e_hold Up 0.2
-# The shot needs about 1.5 s to reach the row; the particles live 0.5 s.
+# The shot needs about 1.5 s to reach the row and the particles live 0.5 s: so
+# the game is stepped in short unpaused slices and looked at while paused (a
+# paused game still draws its particles), however slow the machine is.
 sleep 0.8
-e2e_shots burst 30 0.05
 particles=1
-for k in $(seq 30); do
+for k in $(seq 40); do
+  e2e_key p
+  sleep 0.2
+  e2e_shot burst-$k
   # Red specks below the emptied left half of the row, where nothing was.
   if e2e_has_colour burst-$k 450 180 140 80 200 0 0 90 15; then particles=0; break; fi
+  e2e_key p
 done
 e2e_check "a burst throws red particles" test $particles = 0
 e2e_key q

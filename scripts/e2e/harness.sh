@@ -173,6 +173,12 @@ e2e_changed() {
   awk -v n="$n" -v t="$min" 'BEGIN { exit !(n + 0 >= t) }'
 }
 
+# e2e_same A B X Y W H [MAX_PIXELS]: the two pictures agree in the region
+# (fewer than MAX_PIXELS differ, default 50).
+e2e_same() {
+  ! e2e_changed "$@"
+}
+
 # e2e_has_colour NAME X Y W H R G B [TOL] [MIN]: at least MIN pixels near colour.
 e2e_has_colour() {
   local name=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tol=${9:-60} min=${10:-20}

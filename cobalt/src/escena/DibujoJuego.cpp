@@ -25,6 +25,14 @@ std::unique_ptr<cargar3D> puntajeModelo;
 std::unique_ptr<cargar3D> digitos[10];
 const float blanco[4] = {1, 1, 1, 1};
 
+// Back faces are skipped only when polygons are filled: a wire frame shows
+// whole meshes.
+bool relleno() {
+  GLint modo[2];
+  glGetIntegerv(GL_POLYGON_MODE, modo);
+  return modo[0] == GL_FILL;
+}
+
 // High quality draws the fine 40 x 40 sphere unless the bubble covers so few
 // pixels that its facets would be far below a pixel: then a coarser sphere
 // whose outline stays within a quarter pixel of the fine one draws the same
@@ -72,9 +80,10 @@ void dibujarBurbuja(const Burbuja& b, float sx, float sy, float sz) {
   glScalef(s, s, s);
   // The far half of a closed sphere is never seen: skipping it halves the
   // triangles the software rasteriser has to set up.
-  glEnable(GL_CULL_FACE);
+  const bool cerrar = relleno();
+  if (cerrar) glEnable(GL_CULL_FACE);
   glCallList(listaDeEsfera());
-  glDisable(GL_CULL_FACE);
+  if (cerrar) glDisable(GL_CULL_FACE);
   glPopMatrix();
 }
 
@@ -176,22 +185,24 @@ void dibujarExplosiones(const Nivel& n) {
   const Jugador* js[2] = {n.jugador1, n.jugador2};
   const Primitivas& p = primitivas();
   for (const Jugador* j : js) {
-    if (!j) continue;
+    // A finished player's effects no longer move, and are not drawn.
+    if (!j || j->termino) continue;
     for (NodoBurbuja* k = j->explosiones->primero(); k; k = k->siguiente) {
       const BurbujaExplotando* e = k->explosion;
       if (!e) continue;
       glPushMatrix();
       material(e->material);
       glTranslatef(e->desplazamientoX(), 8, 0);
-      glEnable(GL_CULL_FACE);
+      const bool cerrar = relleno();
+      if (cerrar) glEnable(GL_CULL_FACE);
       for (const Particula& q : e->particulas) {
-        if (!q.activa) continue;
+        if (!q.visible) continue;
         glPushMatrix();
-        glTranslatef(q.x, q.y, q.z);
+        glTranslatef(q.xDibujo, q.yDibujo, q.zDibujo);
         glCallList(p.particula);
         glPopMatrix();
       }
-      glDisable(GL_CULL_FACE);
+      if (cerrar) glDisable(GL_CULL_FACE);
       glPopMatrix();
     }
   }
@@ -239,8 +250,9 @@ void dibujarNivel(const Nivel& n, bool texturas) {
       dibujarJugador(*n.jugador1, texturas);
       glPopMatrix();
     }
-    dibujarExplosiones(n);
   } else {
     dibujarFin(n.fin);
   }
+  // The other player's bursts go on over the end screen.
+  dibujarExplosiones(n);
 }

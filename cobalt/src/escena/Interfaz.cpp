@@ -66,6 +66,8 @@ void dibujarMenu(const MENU& m) {
     cuadro(-2, -1, 1.5f, 1);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     soltarTextura();
+  } else {
+    cuadro(-2, -1, 1.5f, 1);  // a missing picture leaves the logo untextured
   }
   glPopMatrix();
   glPopMatrix();

@@ -11,6 +11,7 @@ BurbujaExplotando::BurbujaExplotando(COLOR c, float x, float y, float z)
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   for (Particula& p : particulas) {
     p.activa = true;
+    p.visible = false;
     p.vida = 1.0f;
     p.desvanecer = 0.03f;
     p.x = p.x0 = x;
@@ -28,8 +29,13 @@ void BurbujaExplotando::UpdateScene(unsigned t, bool a, bool b) {
   tiempo += t;
   d = a ? -7.0f : (b ? 13.0f : -27.0f);
   for (Particula& p : particulas) {
+    p.visible = false;
     if (!p.activa) continue;
     p.activa = tiempo < 1000;
+    p.visible = true;
+    p.xDibujo = p.x;
+    p.yDibujo = p.y;
+    p.zDibujo = p.z;
     p.x = p.x0 + tiempo * p.vx / 1000.0f;
     p.y = p.y0 + tiempo * p.vy / 1000.0f;
     p.z = p.z0 + tiempo * p.vz / 1000.0f;

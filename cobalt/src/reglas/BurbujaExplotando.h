@@ -6,6 +6,10 @@
 
 struct Particula {
   bool activa;
+  // Where the particle is drawn this frame: its place before this frame's
+  // step, and whether it was still alive then.
+  bool visible;
+  float xDibujo, yDibujo, zDibujo;
   float vida;
   float desvanecer;
   float x, y, z;

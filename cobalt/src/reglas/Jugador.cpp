@@ -65,7 +65,8 @@ void Jugador::AcutalizarPosiciones(unsigned t, bool a, bool b) {
     for (int j = 0; j < columnas; ++j)
       if (matriz[i][j] && matriz[i][j]->estado == MOVIENDOSE) matriz[i][j]->CalcularPosicion(t);
   actual->CalcularPosicion(t);
-  if (lanzador->getEstado() == DISPARANDO) Estela(t);
+  // A paused frame (t = 0) leaves no trail: nothing would ever fade it.
+  if (lanzador->getEstado() == DISPARANDO && t > 0) Estela(t);
   explosiones->calcularPosicion(t, a, b);
   chequearColisionBurbujaBurbuja();
   chequearColisionBurbujaPared();

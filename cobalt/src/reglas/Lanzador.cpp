@@ -22,7 +22,8 @@ void Lanzador::setBurbuja(Burbuja* b) {
 }
 
 void Lanzador::CalcularPosicion(unsigned t, bool izquierda) {
-  float candidato = izquierda ? angulo + t * 0.12f : angulo - t * 0.12f;
+  const double paso = t * 0.12;
+  const float candidato = static_cast<float>(izquierda ? angulo + paso : angulo - paso);
   if (candidato > -60 && candidato < 60) angulo = candidato;
 }
 

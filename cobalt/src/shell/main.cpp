@@ -82,6 +82,12 @@ void iniciarVideo() {
   SDL_WM_SetCaption("Glintara", "Glintara");
 }
 
+// Keys held and shots asked for belong to the game they were pressed in.
+void soltarTodo() {
+  for (bool& t : teclas) t = false;
+  dispararJug1 = dispararJug2 = false;
+}
+
 void volverAlMenu() {
   x = y = z = lx = ly = 0;
   lz = -1;
@@ -94,6 +100,7 @@ void volverAlMenu() {
   texturas = true;
   hud->SetTexturasOnOff(true);
   estadoDelJuego = 0;
+  soltarTodo();
   delete menu;
   menu = new MENU();
   delete editor;
@@ -102,6 +109,7 @@ void volverAlMenu() {
 
 void empezarJuego() {
   estadoDelJuego = 1;
+  soltarTodo();
   finTicks = iniTicks = SDL_GetTicks();
   delete nivel;
   nivel = nullptr;
@@ -203,7 +211,7 @@ void frameMenu() {
     switch (event.key.keysym.sym) {
       case SDLK_DOWN: menu->MoveCursorDown(); break;
       case SDLK_UP: menu->MoveCursorUp(); break;
-      case SDLK_SPACE: empezarJuego(); return;
+      case SDLK_SPACE: empezarJuego(); break;
       case SDLK_q: salir(0); break;
       case SDLK_RIGHT: menu->MoveSecondaryCursor("der"); break;
       case SDLK_LEFT: menu->MoveSecondaryCursor("izq"); break;
