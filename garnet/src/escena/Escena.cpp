@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "Esfera.h"
 #include "Hud.h"
 
 #ifndef GL_CLAMP_TO_EDGE
@@ -21,10 +22,17 @@ namespace {
 // Names in the current context; 0 for none.
 GLuint texturas[NUM_TEXTURAS] = {};
 GLuint listaEsfera = 0;     // radius 0.5, 20 x 20
+GLuint listaEsferaLineas = 0;  // the same sphere as its lines, for wire frame
 GLuint listaEsferaHud = 0;  // radius 0.06, 20 x 20
 GLuint listaSuelo = 0;
 GLuint listaBase = 0;
 GLuint listasMarco = 0;  // NUM_PARTES_MARCO consecutive lists, part 1 first
+
+// All the board's bubbles in one list, made again only when the board
+// changes: one batch instead of a hundred spheres a frame.
+GLuint listaTablero = 0;
+int firmaTablero[Tablero::FILAS][Tablero::COLUMNAS];  // colour codes it was made from
+MallaEsfera esferaUnidad;
 
 GLenum formatoGL(FormatoPixel f) {
   switch (f) {
@@ -71,6 +79,14 @@ void compilarListas(const std::vector<TrianguloBase>& base) {
   glNewList(listaEsfera, GL_COMPILE);
   gluSphere(q, 0.5, 20, 20);
   glEndList();
+  // Wire frame draws the lines themselves: the same edges as the faces in
+  // line mode, without turning a hundred spheres' faces into lines a frame.
+  listaEsferaLineas = glGenLists(1);
+  glNewList(listaEsferaLineas, GL_COMPILE);
+  gluQuadricDrawStyle(q, GLU_LINE);
+  gluSphere(q, 0.5, 20, 20);
+  gluQuadricDrawStyle(q, GLU_FILL);
+  glEndList();
   listaEsferaHud = glGenLists(1);
   glNewList(listaEsferaHud, GL_COMPILE);
   gluSphere(q, SIGUIENTE_RADIO, 20, 20);
@@ -108,6 +124,42 @@ void compilarListas(const std::vector<TrianguloBase>& base) {
   glEndList();
 }
 
+void olvidarTablero() {
+  for (auto& fila : firmaTablero)
+    for (int& c : fila) c = -2;
+}
+
+void prepararTablero(const Tablero& t) {
+  bool igual = listaTablero != 0;
+  int firma[Tablero::FILAS][Tablero::COLUMNAS];
+  for (int i = 0; i < Tablero::FILAS; ++i)
+    for (int j = 0; j < Tablero::COLUMNAS; ++j) {
+      const BolaJuego* b = t.bola(i, j);
+      firma[i][j] = b ? codigoDeColor(b->color) : -1;
+      igual = igual && firma[i][j] == firmaTablero[i][j];
+    }
+  if (igual) return;
+  if (listaTablero) glDeleteLists(listaTablero, 1);
+  listaTablero = glGenLists(1);
+  glNewList(listaTablero, GL_COMPILE);
+  glBegin(GL_TRIANGLES);
+  for (int i = 0; i < Tablero::FILAS; ++i)
+    for (int j = 0; j < Tablero::COLUMNAS; ++j) {
+      const BolaJuego* b = t.bola(i, j);
+      if (!b) continue;
+      glColor3f(b->color->r, b->color->g, b->color->b);
+      for (unsigned k : esferaUnidad.triangulos) {
+        const float* n = &esferaUnidad.puntos[3 * k];
+        glNormal3fv(n);
+        glVertex3f(b->x + 0.5f * n[0], b->y + 0.5f * n[1], b->z + 0.5f * n[2]);
+      }
+    }
+  glEnd();
+  glEndList();
+  for (int i = 0; i < Tablero::FILAS; ++i)
+    for (int j = 0; j < Tablero::COLUMNAS; ++j) firmaTablero[i][j] = firma[i][j];
+}
+
 // Closed meshes show only their outside: their back faces are skipped
 // (not in wire frame, which shows both).
 void cerradas(bool si, const Partida& partida) {
@@ -117,11 +169,11 @@ void cerradas(bool si, const Partida& partida) {
     glDisable(GL_CULL_FACE);
 }
 
-void esfera(const BolaJuego& b) {
+void esfera(const BolaJuego& b, bool alambre) {
   glColor3f(b.color->r, b.color->g, b.color->b);
   glPushMatrix();
   glTranslatef(b.x, b.y, b.z);
-  glCallList(listaEsfera);
+  glCallList(alambre ? listaEsferaLineas : listaEsfera);
   glPopMatrix();
 }
 
@@ -198,6 +250,11 @@ void iniciarEscena(const std::vector<Pixeles>& imagenes, const std::vector<Trian
   // nothing; in the same context it keeps a restart from leaking.
   glDeleteTextures(NUM_TEXTURAS, texturas);
   if (listaEsfera) glDeleteLists(listaEsfera, 1);
+  if (listaEsferaLineas) glDeleteLists(listaEsferaLineas, 1);
+  if (listaTablero) glDeleteLists(listaTablero, 1);
+  listaTablero = 0;
+  olvidarTablero();
+  if (esferaUnidad.triangulos.empty()) esferaUnidad = mallaEsfera(20, 20);
   if (listaEsferaHud) glDeleteLists(listaEsferaHud, 1);
   if (listaSuelo) glDeleteLists(listaSuelo, 1);
   if (listaBase) glDeleteLists(listaBase, 1);
@@ -270,12 +327,21 @@ void dibujarEscena(const EstadoEscena& e) {
 
   dibujarMira(lanzador);
   cerradas(true, partida);
-  if (lanzador.bolaDisparo) esfera(*lanzador.bolaDisparo);
+  if (lanzador.bolaDisparo) esfera(*lanzador.bolaDisparo, partida.alambre);
+  const BolaJuego* ultima = lanzador.bolaDisparo.get();
   for (int i = 0; i < Tablero::FILAS; ++i)
     for (int j = 0; j < Tablero::COLUMNAS; ++j)
-      if (const BolaJuego* b = e.tablero.bola(i, j)) esfera(*b);
+      if (const BolaJuego* b = e.tablero.bola(i, j)) {
+        if (partida.alambre) esfera(*b, true);
+        ultima = b;
+      }
+  if (!partida.alambre) {
+    prepararTablero(e.tablero);
+    glCallList(listaTablero);
+  }
 
-  // Frame, in the colour the last bubble left.
+  // Frame, in the colour the last bubble drawn left.
+  if (ultima) glColor3f(ultima->color->r, ultima->color->g, ultima->color->b);
   if (partida.texturas) {
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
