@@ -345,7 +345,7 @@ e2e_key w
 sleep 0.5
 e2e_shot scene-wire
 e2e_check "scene: w draws the bubbles as wire frame" darker scene-wire scene-start $BUBBLES 0.8
-e2e_check "scene: wire frame keeps the HUD readable" same scene-start scene-wire $HUD 200
+e2e_check "scene: wire frame outlines the HUD too" darker scene-wire scene-start $HUD 0.8
 e2e_key w f
 sleep 0.5
 e2e_shot scene-flat

@@ -213,8 +213,8 @@ void dibujarHud(const EstadoEscena& e) {
   glLoadIdentity();
   glDisable(GL_LIGHTING);
   glDisable(GL_CULL_FACE);
-  // The strip stays readable in wire frame.
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  // The polygon mode of the scene carries over: in wire frame the strip is
+  // drawn as outlines too.
   glEnable(GL_TEXTURE_2D);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   // Only seen where a picture is missing.

@@ -57,28 +57,7 @@ void editorNiveles() {
       dibujarTexto(pantalla, fuente14, "Guardar y Salir", BLANCO, 550, 550);
       SDL_Flip(pantalla);
 
-      SDL_Event e;
-      while (!fin && SDL_PollEvent(&e)) {
-        switch (e.type) {
-          case SDL_MOUSEMOTION:
-            ratonX = e.motion.x;
-            ratonY = e.motion.y;
-            break;
-          case SDL_MOUSEBUTTONDOWN:
-            ratonX = e.button.x;
-            ratonY = e.button.y;
-            fin = editor.clic(ratonX, ratonY);
-            break;
-          case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_q) fin = true;
-            break;
-          case SDL_QUIT:
-            fin = true;
-            break;
-          default:
-            break;
-        }
-      }
+      fin = atenderEventos(ratonX, ratonY, [&](int x, int y) { return editor.clic(x, y); });
       if (!fin) SDL_Delay(10);
     }
     editor.guardar("nivel0.xml");

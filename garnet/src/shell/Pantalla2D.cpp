@@ -44,4 +44,31 @@ void limpiar(SDL_Surface* pantalla) {
   if (pantalla) SDL_FillRect(pantalla, nullptr, SDL_MapRGB(pantalla->format, 0, 0, 0));
 }
 
+bool atenderEventos(int& ratonX, int& ratonY, const std::function<bool(int, int)>& clic) {
+  bool fin = false;
+  SDL_Event e;
+  while (!fin && SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_MOUSEMOTION:
+        ratonX = e.motion.x;
+        ratonY = e.motion.y;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        ratonX = e.button.x;
+        ratonY = e.button.y;
+        fin = clic(ratonX, ratonY);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_q) fin = true;
+        break;
+      case SDL_QUIT:
+        fin = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return fin;
+}
+
 }  // namespace garnet

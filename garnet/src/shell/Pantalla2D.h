@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
+
 namespace garnet {
 
 constexpr int ANCHO = 800;
@@ -65,5 +67,10 @@ void dibujarTexto(SDL_Surface* pantalla, const Fuente& fuente, const char* texto
                   SDL_Color color, int x, int y);
 void dibujarImagen(SDL_Surface* pantalla, const Imagen& imagen, int x, int y);
 void limpiar(SDL_Surface* pantalla);
+
+// Takes the pending events of a 2-D screen until one ends it. The pointer's
+// motion and presses update (x, y); a press also goes to `clic`, which says
+// whether it ends the screen; q and closing the window end it too.
+bool atenderEventos(int& ratonX, int& ratonY, const std::function<bool(int, int)>& clic);
 
 }  // namespace garnet

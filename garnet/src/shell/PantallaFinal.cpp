@@ -46,31 +46,11 @@ int pantallaFinal(bool ganado, bool ultimo, bool editado) {
     dibujarTexto(pantalla, fuente25, boton, sobre ? VERDE : BLANCO, 100, 500);
     SDL_Flip(pantalla);
 
-    SDL_Event e;
-    while (!fin && SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_MOUSEMOTION:
-          ratonX = e.motion.x;
-          ratonY = e.motion.y;
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-          ratonX = e.button.x;
-          ratonY = e.button.y;
-          if (sobreBotonFinal(ratonX, ratonY)) {
-            decision = ganado && !ultimo ? 1 : 0;
-            fin = true;
-          }
-          break;
-        case SDL_KEYDOWN:
-          if (e.key.keysym.sym == SDLK_q) fin = true;
-          break;
-        case SDL_QUIT:
-          fin = true;
-          break;
-        default:
-          break;
-      }
-    }
+    fin = atenderEventos(ratonX, ratonY, [&](int x, int y) {
+      if (!sobreBotonFinal(x, y)) return false;
+      decision = ganado && !ultimo ? 1 : 0;
+      return true;
+    });
     sobre = sobreBotonFinal(ratonX, ratonY);
     if (!fin) SDL_Delay(10);
   }
