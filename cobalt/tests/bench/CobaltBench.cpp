@@ -21,11 +21,11 @@
 
 namespace {
 
-// Every cell filled: rows alternate two colours so one shot bursts a column
-// pair and what hangs below it drops.
-std::string nivelLleno() {
+// Every cell of the first `filas` rows filled: rows alternate two colours so
+// one shot bursts a column pair and what hangs below it drops.
+std::string nivelLleno(int filas) {
   Burbuja*** g = NuevaGrilla();
-  for (int i = 0; i < 12; ++i)
+  for (int i = 0; i < filas; ++i)
     for (int j = 0; j < 8; ++j)
       if (!(i % 2 == 1 && j == 7))
         g[i][j] = new Burbuja(Jugador::celdaX(i, j), Jugador::celdaY(i), 0, 1,
@@ -35,20 +35,25 @@ std::string nivelLleno() {
   return s;
 }
 
+// A bubble that comes to rest in row 8 loses, so rows 0 to 7 full is the
+// fullest board a game can show.
 Nivel* juegoLleno(bool dos) {
   std::FILE* f = std::fopen("bench-lleno.xml", "w");
-  const std::string s = nivelLleno();
+  const std::string s = nivelLleno(8);
   std::fwrite(s.data(), 1, s.size(), f);
   std::fclose(f);
   XMLManager m;
   return m.GameFromXML("bench-lleno.xml", dos);
 }
 
+// Args: high quality, then the parts drawn: 1 sky, 2 astronaut and
+// satellite, 4 both boards, 8 HUD text, 16 burst particles.
 void BM_FrameDosJugadoresLleno(benchmark::State& state) {
   GAME_HIGH_QUALITY = state.range(0) != 0;
   Nivel* n = juegoLleno(true);
   HUD hud;
   float tita = 0;
+  int cuadro = 0;
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
@@ -67,6 +72,16 @@ void BM_FrameDosJugadoresLleno(benchmark::State& state) {
       glPushMatrix(); glTranslatef(-20, 0, 0); dibujarJugador(*n->jugador2, true); glPopMatrix();
       glPushMatrix(); glTranslatef(20, 0, 0); dibujarJugador(*n->jugador1, true); glPopMatrix();
     }
+    if (partes & 16) {
+      // Three bubbles of each board burst every second: 150 particles a
+      // board in the air all the time.
+      if (cuadro++ % 30 == 0)
+        for (Jugador* j : {n->jugador1, n->jugador2})
+          for (int k = 0; k < 3; ++k)
+            j->explosiones->Add(new Burbuja(2.0f * k, -1, 0, 1, static_cast<COLOR>(k), 0, 0,
+                                            EXPLOTANDO, 0, k));
+      dibujarExplosiones(*n);
+    }
     if (partes & 8) hud.draw();
     glFinish();
     SDL_GL_SwapBuffers();
@@ -74,7 +89,7 @@ void BM_FrameDosJugadoresLleno(benchmark::State& state) {
   state.SetLabel(GAME_HIGH_QUALITY ? "high quality" : "low quality");
   delete n;
 }
-BENCHMARK(BM_FrameDosJugadoresLleno)->Args({1, 15})->Args({0, 15})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 4})->Args({1, 8})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FrameDosJugadoresLleno)->Args({1, 31})->Args({0, 31})->Args({1, 15})->Args({0, 15})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 4})->Args({1, 8})->Args({1, 16})->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The hardest shipped level, one player, with a shot in flight and its trail.
 void BM_FrameUnJugadorNivel3(benchmark::State& state) {
@@ -108,7 +123,7 @@ void BM_FrameUnJugadorNivel3(benchmark::State& state) {
 BENCHMARK(BM_FrameUnJugadorNivel3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ReventarYSoltarTableroLleno(benchmark::State& state) {
-  const std::string texto = nivelLleno();
+  const std::string texto = nivelLleno(12);
   for (auto _ : state) {
     state.PauseTiming();
     Burbuja*** g = GrillaDesdeTexto(texto);
