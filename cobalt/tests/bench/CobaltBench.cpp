@@ -54,7 +54,7 @@ void BM_FrameDosJugadoresLleno(benchmark::State& state) {
   HUD hud;
   float tita = 0;
   int cuadro = 0;
-  for (auto _ : state) {
+  auto dibujar = [&] {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glTranslatef(0, 1, -60);
@@ -85,11 +85,15 @@ void BM_FrameDosJugadoresLleno(benchmark::State& state) {
     if (partes & 8) hud.draw();
     glFinish();
     SDL_GL_SwapBuffers();
-  }
+  };
+  // The software renderer compiles its shaders for each new state on first
+  // use: those frames are not the game's steady pace.
+  for (int k = 0; k < 30; ++k) dibujar();
+  for (auto _ : state) dibujar();
   state.SetLabel(GAME_HIGH_QUALITY ? "high quality" : "low quality");
   delete n;
 }
-BENCHMARK(BM_FrameDosJugadoresLleno)->Args({1, 31})->Args({0, 31})->Args({1, 15})->Args({0, 15})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 4})->Args({1, 8})->Args({1, 16})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FrameDosJugadoresLleno)->Args({1, 31})->Args({0, 31})->Args({1, 15})->Args({0, 15})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 4})->Args({1, 8})->Args({1, 16})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The hardest shipped level, one player, with a shot in flight and its trail.
 void BM_FrameUnJugadorNivel3(benchmark::State& state) {

@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "Esfera.h"
 #include "Hud.h"
 
 #ifndef GL_CLAMP_TO_EDGE
@@ -27,12 +26,6 @@ GLuint listaEsferaHud = 0;  // radius 0.06, 20 x 20
 GLuint listaSuelo = 0;
 GLuint listaBase = 0;
 GLuint listasMarco = 0;  // NUM_PARTES_MARCO consecutive lists, part 1 first
-
-// All the board's bubbles in one list, made again only when the board
-// changes: one batch instead of a hundred spheres a frame.
-GLuint listaTablero = 0;
-int firmaTablero[Tablero::FILAS][Tablero::COLUMNAS];  // colour codes it was made from
-MallaEsfera esferaUnidad;
 
 GLenum formatoGL(FormatoPixel f) {
   switch (f) {
@@ -122,42 +115,6 @@ void compilarListas(const std::vector<TrianguloBase>& base) {
   }
   glEnd();
   glEndList();
-}
-
-void olvidarTablero() {
-  for (auto& fila : firmaTablero)
-    for (int& c : fila) c = -2;
-}
-
-void prepararTablero(const Tablero& t) {
-  bool igual = listaTablero != 0;
-  int firma[Tablero::FILAS][Tablero::COLUMNAS];
-  for (int i = 0; i < Tablero::FILAS; ++i)
-    for (int j = 0; j < Tablero::COLUMNAS; ++j) {
-      const BolaJuego* b = t.bola(i, j);
-      firma[i][j] = b ? codigoDeColor(b->color) : -1;
-      igual = igual && firma[i][j] == firmaTablero[i][j];
-    }
-  if (igual) return;
-  if (listaTablero) glDeleteLists(listaTablero, 1);
-  listaTablero = glGenLists(1);
-  glNewList(listaTablero, GL_COMPILE);
-  glBegin(GL_TRIANGLES);
-  for (int i = 0; i < Tablero::FILAS; ++i)
-    for (int j = 0; j < Tablero::COLUMNAS; ++j) {
-      const BolaJuego* b = t.bola(i, j);
-      if (!b) continue;
-      glColor3f(b->color->r, b->color->g, b->color->b);
-      for (unsigned k : esferaUnidad.triangulos) {
-        const float* n = &esferaUnidad.puntos[3 * k];
-        glNormal3fv(n);
-        glVertex3f(b->x + 0.5f * n[0], b->y + 0.5f * n[1], b->z + 0.5f * n[2]);
-      }
-    }
-  glEnd();
-  glEndList();
-  for (int i = 0; i < Tablero::FILAS; ++i)
-    for (int j = 0; j < Tablero::COLUMNAS; ++j) firmaTablero[i][j] = firma[i][j];
 }
 
 // Closed meshes show only their outside: their back faces are skipped
@@ -251,10 +208,6 @@ void iniciarEscena(const std::vector<Pixeles>& imagenes, const std::vector<Trian
   glDeleteTextures(NUM_TEXTURAS, texturas);
   if (listaEsfera) glDeleteLists(listaEsfera, 1);
   if (listaEsferaLineas) glDeleteLists(listaEsferaLineas, 1);
-  if (listaTablero) glDeleteLists(listaTablero, 1);
-  listaTablero = 0;
-  olvidarTablero();
-  if (esferaUnidad.triangulos.empty()) esferaUnidad = mallaEsfera(20, 20);
   if (listaEsferaHud) glDeleteLists(listaEsferaHud, 1);
   if (listaSuelo) glDeleteLists(listaSuelo, 1);
   if (listaBase) glDeleteLists(listaBase, 1);
@@ -329,16 +282,15 @@ void dibujarEscena(const EstadoEscena& e) {
   cerradas(true, partida);
   if (lanzador.bolaDisparo) esfera(*lanzador.bolaDisparo, partida.alambre);
   const BolaJuego* ultima = lanzador.bolaDisparo.get();
+  // One small list per bubble: a single large list of the whole board draws
+  // no faster in Mesa's software renderer, and its presence there slows the
+  // small lists called after it (the wire frame took twice as long).
   for (int i = 0; i < Tablero::FILAS; ++i)
     for (int j = 0; j < Tablero::COLUMNAS; ++j)
       if (const BolaJuego* b = e.tablero.bola(i, j)) {
-        if (partida.alambre) esfera(*b, true);
+        esfera(*b, partida.alambre);
         ultima = b;
       }
-  if (!partida.alambre) {
-    prepararTablero(e.tablero);
-    glCallList(listaTablero);
-  }
 
   // Frame, in the colour the last bubble drawn left.
   if (ultima) glColor3f(ultima->color->r, ultima->color->g, ultima->color->b);

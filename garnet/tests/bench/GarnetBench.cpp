@@ -47,11 +47,15 @@ void BM_CuadroTableroLleno(benchmark::State& state) {
   partida.alambre = state.range(2) != 0;
   particulas.detener();
   int cuadro = 0;
-  for (auto _ : state) {
+  auto dibujar = [&] {
     if (conParticulas && cuadro++ % 20 == 0) particulas.iniciarParticulas(4, 5, 0, 1, 0, 1);
     dibujarPartida(17);
     glFinish();
-  }
+  };
+  // The software renderer compiles its shaders for each new state on first
+  // use: those frames are not the game's steady pace.
+  for (int k = 0; k < 30; ++k) dibujar();
+  for (auto _ : state) dibujar();
   state.SetLabel(std::string(partida.texturas ? "textures" : "no textures") +
                  (conParticulas ? ", particles" : "") + (partida.alambre ? ", wire frame" : ""));
   partida.texturas = true;
