@@ -33,26 +33,6 @@ bool relleno() {
   return modo[0] == GL_FILL;
 }
 
-// High quality draws the fine 40 x 40 sphere unless the bubble covers so few
-// pixels that its facets would be far below a pixel: then a coarser sphere
-// whose outline stays within a quarter pixel of the fine one draws the same
-// picture for a fraction of the software rasteriser's time. Low quality is
-// always 15 x 15.
-GLuint listaDeEsfera() {
-  const Primitivas& p = primitivas();
-  if (!GAME_HIGH_QUALITY) return p.esferaBaja;
-  GLfloat m[16];
-  glGetFloatv(GL_MODELVIEW_MATRIX, m);
-  GLint vp[4];
-  glGetIntegerv(GL_VIEWPORT, vp);
-  const float radio = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
-  const float distancia = -m[14];
-  if (distancia <= 0.1f) return p.esferaAlta;
-  // Pixels per unit at that distance with the game's 45-degree field of view.
-  const float radioPx = radio * (vp[3] / 2.0f) / (0.41421356f * distancia);
-  if (radioPx > 28) return p.esferaAlta;
-  return radioPx > 18 ? p.esferaMedia : p.esferaChica;
-}
 }  // namespace
 
 void iniciarDibujoJuego() {
@@ -82,7 +62,7 @@ void dibujarBurbuja(const Burbuja& b, float sx, float sy, float sz) {
   // triangles the software rasteriser has to set up.
   const bool cerrar = relleno();
   if (cerrar) glEnable(GL_CULL_FACE);
-  glCallList(listaDeEsfera());
+  glCallList(GAME_HIGH_QUALITY ? primitivas().esfera.elegir(1) : primitivas().esferaBaja);
   if (cerrar) glDisable(GL_CULL_FACE);
   glPopMatrix();
 }
@@ -94,10 +74,10 @@ void dibujarLanzador(const Lanzador& l) {
   if (!atada) glDisable(GL_TEXTURE_2D);
   glPushMatrix();
   glTranslatef(l.xp, l.yp - 2.4f, l.zp);
-  glCallList(GAME_HIGH_QUALITY ? primitivas().baseAlta : primitivas().baseBaja);
+  glCallList(GAME_HIGH_QUALITY ? primitivas().base.elegir(1.2f) : primitivas().baseBaja);
   glRotatef(l.angulo, 0, 0, 1);
   glRotatef(-90, 1, 0, 0);
-  glCallList(GAME_HIGH_QUALITY ? primitivas().canonAlto : primitivas().canonBajo);
+  glCallList(GAME_HIGH_QUALITY ? primitivas().canon.elegir(0.9f) : primitivas().canonBajo);
   glPopMatrix();
   if (atada) soltarTextura();
   glEnable(GL_TEXTURE_2D);
@@ -195,11 +175,13 @@ void dibujarExplosiones(const Nivel& n) {
       glTranslatef(e->desplazamientoX(), 8, 0);
       const bool cerrar = relleno();
       if (cerrar) glEnable(GL_CULL_FACE);
+      // A burst spreads little compared with its distance: one size for all.
+      const GLuint esfera = p.particula.elegir(0.15f);
       for (const Particula& q : e->particulas) {
         if (!q.visible) continue;
         glPushMatrix();
         glTranslatef(q.xDibujo, q.yDibujo, q.zDibujo);
-        glCallList(p.particula);
+        glCallList(esfera);
         glPopMatrix();
       }
       if (cerrar) glDisable(GL_CULL_FACE);

@@ -4,19 +4,45 @@
 
 #include <GL/gl.h>
 
+// A round shape compiled at a few facet counts, the finest last. A shape that
+// covers few pixels is drawn with the coarsest count whose outline stays
+// within a quarter pixel of the finest one's: the same picture for a fraction
+// of the software rasteriser's time.
+struct Escalones {
+  static const int kMax = 4;
+  int facetas[kMax] = {};
+  GLuint listas[kMax] = {};
+  int cuantos = 0;
+
+  // For a shape of `radio` units around the origin of the current modelview,
+  // seen through the game's 45-degree perspective; the finest in wire frame.
+  GLuint elegir(float radio) const;
+};
+
 struct Primitivas {
-  GLuint esferaAlta = 0, esferaBaja = 0;      // unit sphere, 40 and 15 subdivisions
-  GLuint esferaMedia = 0, esferaChica = 0;    // 24 and 18: high quality for small spheres
-  GLuint baseAlta = 0, baseBaja = 0;          // launcher sphere r 1.2, 40 and 20
-  GLuint canonAlto = 0, canonBajo = 0;        // barrel cone, 40 and 20
-  GLuint solAlto = 0, solBajo = 0;            // sun r 2, 70 and 30
-  GLuint fondoAlto = 0, fondoBajo = 0;        // sky sphere r 100, 60 and 20
-  GLuint particula = 0;                       // r 0.15, 10
+  Escalones esfera;               // unit sphere: 18, 24 and 40 subdivisions
+  GLuint esferaBaja = 0;          // 15: low quality
+  Escalones base;                 // launcher sphere r 1.2: 18, 24 and 40
+  GLuint baseBaja = 0;            // 20
+  Escalones canon;                // barrel cone, base radius 0.9: 18, 24 and 40
+  GLuint canonBajo = 0;           // 20
+  Escalones sol;                  // sun r 2: 24, 40 and 70
+  GLuint solBajo = 0;             // 30
+  GLuint fondoAlto = 0, fondoBajo = 0;  // sky sphere r 100 around the camera, 60 and 20
+  Escalones particula;            // r 0.15: 7, 8 and 10
 };
 
 // Builds the lists; needs a current GL context.
 void crearPrimitivas();
 const Primitivas& primitivas();
+
+// Of `facetas` (ascending), the index of the first whose outline stays within
+// a quarter pixel of a circle `radioPx` pixels across; the last when none does.
+int escalonPara(const int* facetas, int cuantos, float radioPx);
+
+// Radius in pixels of `radio` units at the origin of the current modelview;
+// a huge value when the origin is at or behind the eye.
+float radioEnPixeles(float radio);
 
 // Sets an ambient-and-diffuse and specular material, shininess 10.
 void material(const float rgba[4]);
