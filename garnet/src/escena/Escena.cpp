@@ -282,9 +282,9 @@ void dibujarEscena(const EstadoEscena& e) {
   cerradas(true, partida);
   if (lanzador.bolaDisparo) esfera(*lanzador.bolaDisparo, partida.alambre);
   const BolaJuego* ultima = lanzador.bolaDisparo.get();
-  // One small list per bubble: a single large list of the whole board draws
-  // no faster in Mesa's software renderer, and its presence there slows the
-  // small lists called after it (the wire frame took twice as long).
+  // One small list per bubble: a single list of the whole board, made again
+  // whenever the board changes, measured no faster in Mesa's software
+  // renderer.
   for (int i = 0; i < Tablero::FILAS; ++i)
     for (int j = 0; j < Tablero::COLUMNAS; ++j)
       if (const BolaJuego* b = e.tablero.bola(i, j)) {
