@@ -48,9 +48,12 @@ Nivel* juegoLleno(bool dos) {
 
 // Args: high quality, then the parts drawn: 1 sky, 2 astronaut and
 // satellite, 4 both boards, 8 HUD text, 16 burst particles.
-void BM_FrameDosJugadoresLleno(benchmark::State& state) {
+void frameDosJugadores(benchmark::State& state, Nivel* n) {
   GAME_HIGH_QUALITY = state.range(0) != 0;
-  Nivel* n = juegoLleno(true);
+  if (!n) {
+    state.SkipWithError("no level");
+    return;
+  }
   HUD hud;
   float tita = 0;
   int cuadro = 0;
@@ -93,7 +96,16 @@ void BM_FrameDosJugadoresLleno(benchmark::State& state) {
   state.SetLabel(GAME_HIGH_QUALITY ? "high quality" : "low quality");
   delete n;
 }
+
+void BM_FrameDosJugadoresLleno(benchmark::State& state) { frameDosJugadores(state, juegoLleno(true)); }
 BENCHMARK(BM_FrameDosJugadoresLleno)->Args({1, 31})->Args({0, 31})->Args({1, 15})->Args({0, 15})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 4})->Args({1, 8})->Args({1, 16})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Both players on the hardest shipped level: a game as it is usually seen.
+void BM_FrameDosJugadoresNivel3(benchmark::State& state) {
+  XMLManager m;
+  frameDosJugadores(state, m.GameFromXML("niveles/Nivel3.xml", true));
+}
+BENCHMARK(BM_FrameDosJugadoresNivel3)->Args({1, 31})->Args({1, 15})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The hardest shipped level, one player, with a shot in flight and its trail.
 void BM_FrameUnJugadorNivel3(benchmark::State& state) {
