@@ -13,6 +13,7 @@
 #include "DibujoJuego.h"
 #include "EditorNivel.h"
 #include "Escena.h"
+#include "HeapTuning.h"
 #include "Interfaz.h"
 #include "Menu.h"
 #include "Nivel.h"
@@ -343,6 +344,7 @@ void frameJuego() {
 }  // namespace
 
 int main(int, char**) {
+  heap::keepFreedMemory();
   iniciarVideo();
   menu = new MENU();
   RenderMode = 0;

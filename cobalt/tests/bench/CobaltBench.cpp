@@ -14,6 +14,7 @@
 #include "Calidad.h"
 #include "DibujoJuego.h"
 #include "Escena.h"
+#include "HeapTuning.h"
 #include "Interfaz.h"
 #include "Jugador.h"
 #include "Nivel.h"
@@ -183,6 +184,7 @@ BENCHMARK(BM_ActualizarDosJugadores)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  heap::keepFreedMemory();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) return 1;
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   if (!SDL_SetVideoMode(1240, 700, 32, SDL_OPENGL)) {

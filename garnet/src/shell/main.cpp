@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "EditorNiveles.h"
+#include "HeapTuning.h"
 #include "Juego.h"
 #include "MenuPrincipal.h"
 
@@ -26,6 +27,7 @@ void empezar(int opcion) {
 }  // namespace
 
 int main(int, char**) {
+  heap::keepFreedMemory();
   // Nothing here is fatal: without SDL the screens print their own messages.
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0)
     std::printf("Unable to init SDL: %s\n", SDL_GetError());

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "HeapTuning.h"
 #include "Juego.h"
 
 using namespace garnet;
@@ -85,4 +86,9 @@ BENCHMARK(BM_InicioDeNivel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  heap::keepFreedMemory();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
