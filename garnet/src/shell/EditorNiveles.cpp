@@ -1,7 +1,5 @@
 #include "EditorNiveles.h"
 
-#include <cstdio>
-
 #include "Editor.h"
 #include "Pantalla2D.h"
 
@@ -19,13 +17,8 @@ const SDL_Color kColoresTexto[NUM_COLORES] = {
 }  // namespace
 
 void editorNiveles() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) std::printf("ERROR: No se puede iniciar SDL.\n");
-  SDL_Surface* pantalla = modo2D();
-  if (!pantalla) std::printf("ERROR: No se pude iniciar el modo video.\n");
   SesionTtf ttf;
-  if (!ttf.ok()) std::printf("ERROR: No se pude iniciar TTF.\n");
-  std::fflush(stdout);
-  SDL_WM_SetCaption("GLINTARA", nullptr);
+  SDL_Surface* pantalla = abrirPantalla2D(ttf);
 
   {
     Fuente fuente20("extra/agentred.ttf", 20);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <string>
 
 #include "WinPath.h"
@@ -9,6 +10,16 @@
 namespace garnet {
 
 SDL_Surface* modo2D() { return SDL_SetVideoMode(ANCHO, ALTO, 32, SDL_HWSURFACE); }
+
+SDL_Surface* abrirPantalla2D(const SesionTtf& ttf) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) std::printf("ERROR: No se puede iniciar SDL.\n");
+  SDL_Surface* pantalla = modo2D();
+  if (!pantalla) std::printf("ERROR: No se pude iniciar el modo video.\n");
+  if (!ttf.ok()) std::printf("ERROR: No se pude iniciar TTF.\n");
+  std::fflush(stdout);
+  SDL_WM_SetCaption("GLINTARA", nullptr);
+  return pantalla;
+}
 
 Fuente::Fuente(const char* nombre, int tamano)
     : fuente_(TTF_WasInit() ? TTF_OpenFont(winpath::resolve(nombre).c_str(), tamano)

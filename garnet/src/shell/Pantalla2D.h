@@ -34,6 +34,11 @@ class SesionTtf {
   bool ok_;
 };
 
+// The start of the editor and result screens: the video subsystem, the 2-D
+// mode and the caption, with a message for each part that fails (`ttf` is
+// the screen's own TTF session). Null when the mode cannot be set.
+SDL_Surface* abrirPantalla2D(const SesionTtf& ttf);
+
 // A font, closed when it goes out of scope. Null when it cannot be opened.
 class Fuente {
  public:

@@ -1,20 +1,13 @@
 #include "PantallaFinal.h"
 
-#include <cstdio>
-
 #include "Botones.h"
 #include "Pantalla2D.h"
 
 namespace garnet {
 
 int pantallaFinal(bool ganado, bool ultimo, bool editado) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) std::printf("ERROR: No se puede iniciar SDL.\n");
-  SDL_Surface* pantalla = modo2D();
-  if (!pantalla) std::printf("ERROR: No se pude iniciar el modo video.\n");
   SesionTtf ttf;
-  if (!ttf.ok()) std::printf("ERROR: No se pude iniciar TTF.\n");
-  std::fflush(stdout);
-  SDL_WM_SetCaption("GLINTARA", nullptr);
+  SDL_Surface* pantalla = abrirPantalla2D(ttf);
   Fuente fuente40("extra/agentred.ttf", 40);
   Fuente fuente30("extra/agentred.ttf", 30);
   Fuente fuente25("extra/agentred.ttf", 25);
