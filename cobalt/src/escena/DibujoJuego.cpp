@@ -121,23 +121,29 @@ void dibujarPuntaje(int puntaje) {
   glPopMatrix();
 }
 
+namespace {
+// A scenery box at (x, y), half a unit in front of the current frame.
 void dibujarCajaEn(float x, float y, Polygons& caja, bool texturado) {
   glPushMatrix();
   glTranslatef(x, y, 0.5f);
   caja.drawRectalngle(texturado);
   glPopMatrix();
 }
+}  // namespace
 
-void DrawScenario(float izq, float der, float techoY, bool texturas) {
-  const float w = der - izq;
+void dibujarParedes(float ancho, float alto, bool texturas, bool conLinea) {
   glPushMatrix();
   glTranslatef(0, 0, -1);
-  dibujarCajaEn(-w / 2, 0, *escenario.pared, texturas);
-  dibujarCajaEn(w / 2, 0, *escenario.pared, texturas);
-  dibujarCajaEn(0, techoY / 2, *escenario.techo, texturas);
-  dibujarCajaEn(0, -techoY / 2 + 4.9f, *escenario.linea, false);
-  dibujarCajaEn(0, -techoY / 2, *escenario.techo, texturas);
+  dibujarCajaEn(-ancho / 2, 0, *escenario.pared, texturas);
+  dibujarCajaEn(ancho / 2, 0, *escenario.pared, texturas);
+  dibujarCajaEn(0, alto / 2, *escenario.techo, texturas);
+  if (conLinea) dibujarCajaEn(0, -alto / 2 + 4.9f, *escenario.linea, false);
+  dibujarCajaEn(0, -alto / 2, *escenario.techo, texturas);
   glPopMatrix();
+}
+
+void DrawScenario(float izq, float der, float techoY, bool texturas) {
+  dibujarParedes(der - izq, techoY, texturas, true);
 }
 
 void dibujarJugador(const Jugador& j, bool texturas) {

@@ -21,8 +21,9 @@ void dibujarExplosiones(const Nivel& n);
 void dibujarFin(const FinPartida& f);
 // The 3-D score beside a board.
 void dibujarPuntaje(int puntaje);
-class Polygons;
-// A scenery box at (x, y), half a unit in front of the current frame.
-void dibujarCajaEn(float x, float y, Polygons& caja, bool texturado);
+// The walls, ceiling and floor around a grid `ancho` x `alto` units, and
+// the red limit line when asked; the boxes are shared by every board and
+// the level editor.
+void dibujarParedes(float ancho, float alto, bool texturas, bool conLinea);
 // The walls, ceiling, limit line and floor around a board.
 void DrawScenario(float paredIzqX, float paredDerX, float techoY, bool texturas);

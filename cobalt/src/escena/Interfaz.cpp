@@ -2,17 +2,13 @@
 
 #include <GL/gl.h>
 
-#include <memory>
-
 #include "DibujoJuego.h"
 #include "FreeType.h"
-#include "Polygons.h"
 #include "Primitivas.h"
 #include "Textura.h"
 
 namespace {
 Textura logo, pausa, flecha;
-std::unique_ptr<Polygons> paredEditor, techoEditor;
 const float blanco[4] = {1, 1, 1, 1};
 
 void cuadro(float x0, float y0, float x1, float y1) {
@@ -30,8 +26,6 @@ void iniciarInterfaz() {
   logo = cargarTextura("texturas/Glintara_Azul.jpg");
   pausa = cargarTextura("texturas/Pausa (1).png");
   flecha = cargarTextura("texturas/flecha.png");
-  paredEditor.reset(new Polygons(1, 20, 4));
-  techoEditor.reset(new Polygons(18, 1, 4));
 }
 
 void dibujarMenu(const MENU& m) {
@@ -145,13 +139,7 @@ void PauseSign::draw(bool) const {
 }
 
 void dibujarEditor(const EditorNivel& e, unsigned ahora) {
-  glPushMatrix();
-  glTranslatef(0, 0, -1);
-  dibujarCajaEn(-e.ancho / 2, 0, *paredEditor, e.texturas);
-  dibujarCajaEn(e.ancho / 2, 0, *paredEditor, e.texturas);
-  dibujarCajaEn(0, e.alto / 2, *techoEditor, e.texturas);
-  dibujarCajaEn(0, -e.alto / 2, *techoEditor, e.texturas);
-  glPopMatrix();
+  dibujarParedes(e.ancho, e.alto, e.texturas, false);
 
   glPushMatrix();
   glTranslatef(-7, e.alto / 2 - 2, 0);
