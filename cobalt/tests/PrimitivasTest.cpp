@@ -22,4 +22,14 @@ TEST(Escalones, CoarsestCountWithinAQuarterPixel) {
     EXPECT_EQ(c.escalon, escalonPara(c.facetas, 3, c.radioPx)) << c.radioPx;
 }
 
+// Filled spheres: a stack no taller than a slice is wide, and an equator.
+TEST(Escalones, SquareFacetsKeepTheEquator) {
+  for (int slices = 3; slices <= 80; ++slices) {
+    const int pilas = pilasCuadradas(slices);
+    EXPECT_EQ(0, pilas % 2) << slices;
+    EXPECT_LE(180.0 / pilas, 360.0 / slices) << slices;
+    EXPECT_LE(pilas, slices / 2 + 2) << slices;  // and no more than that needs
+  }
+}
+
 }  // namespace

@@ -111,6 +111,10 @@ void dibujarFondo(float ang, bool texturas) {
   }
   if (atada) soltarTextura();
   glEnable(GL_TEXTURE_2D);
+  // Hands the sky, the frame's largest fill, to the renderer now: a software
+  // renderer's threads fill it while this thread prepares the boards' many
+  // small triangles, instead of doing both one after the other at the swap.
+  glFlush();
 }
 
 void drawAstronauta(float tita, bool texturas) {

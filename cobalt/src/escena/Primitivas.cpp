@@ -10,43 +10,59 @@
 namespace {
 Primitivas p;
 
-GLuint lista(void (*dibujar)(GLUquadric*, int), int n) {
+typedef void (*Forma)(GLUquadric*, int slices, int stacks);
+
+GLuint lista(Forma dibujar, int slices, int stacks) {
   GLUquadric* q = gluNewQuadric();
   gluQuadricNormals(q, GLU_SMOOTH);
   gluQuadricTexture(q, GL_TRUE);
   GLuint l = glGenLists(1);
   glNewList(l, GL_COMPILE);
-  dibujar(q, n);
+  dibujar(q, slices, stacks);
   glEndList();
   gluDeleteQuadric(q);
   return l;
 }
 
-Escalones escalones(void (*dibujar)(GLUquadric*, int), std::initializer_list<int> facetas) {
+GLuint lista(Forma dibujar, int n) { return lista(dibujar, n, n); }
+
+// Filled spheres get square facets: more stacks add triangles the rasteriser
+// pays for (tiny ones, at a bubble's size) and no outline. A cone's stacks
+// are kept. The wire frame draws every stack.
+Escalones escalones(Forma dibujar, std::initializer_list<int> facetas, bool esfera) {
   Escalones e;
   for (int n : facetas) {
     e.facetas[e.cuantos] = n;
-    e.listas[e.cuantos] = lista(dibujar, n);
+    e.listas[e.cuantos] = lista(dibujar, n, esfera ? pilasCuadradas(n) : n);
     ++e.cuantos;
   }
+  const int fina = e.facetas[e.cuantos - 1];
+  e.alambre = esfera ? lista(dibujar, fina) : e.listas[e.cuantos - 1];
   return e;
 }
 }  // namespace
 
 void crearPrimitivas() {
-  p.esfera = escalones([](GLUquadric* q, int n) { gluSphere(q, 1, n, n); }, {18, 24, 40});
-  p.esferaBaja = lista([](GLUquadric* q, int n) { gluSphere(q, 1, n, n); }, 15);
-  p.base = escalones([](GLUquadric* q, int n) { gluSphere(q, 1.2, n, n); }, {18, 24, 40});
-  p.baseBaja = lista([](GLUquadric* q, int n) { gluSphere(q, 1.2, n, n); }, 20);
-  p.canon = escalones([](GLUquadric* q, int n) { gluCylinder(q, 0.9, 0.1, LARGO_CANON, n, n); },
-                      {18, 24, 40});
-  p.canonBajo = lista([](GLUquadric* q, int n) { gluCylinder(q, 0.9, 0.1, LARGO_CANON, n, n); }, 20);
-  p.sol = escalones([](GLUquadric* q, int n) { gluSphere(q, 2, n, n); }, {24, 40, 70});
-  p.solBajo = lista([](GLUquadric* q, int n) { gluSphere(q, 2, n, n); }, 30);
-  p.fondoAlto = lista([](GLUquadric* q, int n) { gluSphere(q, 100, n, n); }, 60);
-  p.fondoBajo = lista([](GLUquadric* q, int n) { gluSphere(q, 100, n, n); }, 20);
-  p.particula = escalones([](GLUquadric* q, int n) { gluSphere(q, 0.15, n, n); }, {7, 8, 10});
+  auto esfera = [](GLUquadric* q, int s, int t) { gluSphere(q, 1, s, t); };
+  p.esfera = escalones(esfera, {18, 24, 40}, true);
+  p.esferaBaja = lista(esfera, 15);
+  auto base = [](GLUquadric* q, int s, int t) { gluSphere(q, 1.2, s, t); };
+  p.base = escalones(base, {18, 24, 40}, true);
+  p.baseBaja = lista(base, 20);
+  auto canon = [](GLUquadric* q, int s, int t) { gluCylinder(q, 0.9, 0.1, LARGO_CANON, s, t); };
+  p.canon = escalones(canon, {18, 24, 40}, false);
+  p.canonBajo = lista(canon, 20);
+  auto sol = [](GLUquadric* q, int s, int t) { gluSphere(q, 2, s, t); };
+  p.sol = escalones(sol, {24, 40, 70}, true);
+  p.solBajo = lista(sol, 30);
+  auto fondo = [](GLUquadric* q, int s, int t) { gluSphere(q, 100, s, t); };
+  p.fondoAlto = lista(fondo, 60, pilasCuadradas(60));
+  p.fondoBajo = lista(fondo, 20);
+  p.particula = escalones([](GLUquadric* q, int s, int t) { gluSphere(q, 0.15, s, t); },
+                          {7, 8, 10}, true);
 }
+
+int pilasCuadradas(int slices) { return (slices + 3) / 4 * 2; }
 
 int escalonPara(const int* facetas, int cuantos, float radioPx) {
   // n slices leave the outline at most r (1 - cos(pi / n)) inside the circle.
@@ -73,7 +89,7 @@ GLuint Escalones::elegir(float radio) const {
   // A wire frame shows every facet: there the count itself is the picture.
   GLint modo[2];
   glGetIntegerv(GL_POLYGON_MODE, modo);
-  if (modo[0] != GL_FILL) return listas[cuantos - 1];
+  if (modo[0] != GL_FILL) return alambre;
   return listas[escalonPara(facetas, cuantos, radioEnPixeles(radio))];
 }
 
