@@ -49,7 +49,8 @@ Nivel* juegoLleno(bool dos) {
 
 // Args: high quality, then the parts drawn: 1 sky, 2 astronaut and
 // satellite, 4 both boards, 8 HUD text, 16 burst particles.
-void frameDosJugadores(benchmark::State& state, Nivel* n) {
+// `vista`: 0 smooth, 1 flat shading (F), 2 wire frame (R).
+void frameDosJugadores(benchmark::State& state, Nivel* n, int vista = 0) {
   GAME_HIGH_QUALITY = state.range(0) != 0;
   if (!n) {
     state.SkipWithError("no level");
@@ -90,16 +91,28 @@ void frameDosJugadores(benchmark::State& state, Nivel* n) {
     glFinish();
     SDL_GL_SwapBuffers();
   };
+  if (vista == 1) glShadeModel(GL_FLAT);
+  if (vista == 2) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
   // The software renderer compiles its shaders for each new state on first
   // use: those frames are not the game's steady pace.
   for (int k = 0; k < 30; ++k) dibujar();
   for (auto _ : state) dibujar();
-  state.SetLabel(GAME_HIGH_QUALITY ? "high quality" : "low quality");
+  glShadeModel(GL_SMOOTH);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  state.SetLabel(std::string(GAME_HIGH_QUALITY ? "high quality" : "low quality") +
+                 (vista == 1 ? ", flat" : vista == 2 ? ", wire frame" : ""));
   delete n;
 }
 
 void BM_FrameDosJugadoresLleno(benchmark::State& state) { frameDosJugadores(state, juegoLleno(true)); }
 BENCHMARK(BM_FrameDosJugadoresLleno)->Args({1, 31})->Args({0, 31})->Args({1, 15})->Args({0, 15})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 4})->Args({1, 8})->Args({1, 16})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same in flat shading (third argument 1) and wire frame (2), where the
+// facets are the picture.
+void BM_FrameDosJugadoresLlenoVista(benchmark::State& state) {
+  frameDosJugadores(state, juegoLleno(true), static_cast<int>(state.range(2)));
+}
+BENCHMARK(BM_FrameDosJugadoresLlenoVista)->Args({1, 15, 1})->Args({1, 15, 2})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Both players on the hardest shipped level: a game as it is usually seen.
 void BM_FrameDosJugadoresNivel3(benchmark::State& state) {
