@@ -2,8 +2,6 @@
 
 #include <GL/gl.h>
 
-#include <cmath>
-
 #include <memory>
 
 #include "Calidad.h"
@@ -24,14 +22,6 @@ std::unique_ptr<cargar3D> caja;
 std::unique_ptr<cargar3D> puntajeModelo;
 std::unique_ptr<cargar3D> digitos[10];
 const float blanco[4] = {1, 1, 1, 1};
-
-// Back faces are skipped only when polygons are filled: a wire frame shows
-// whole meshes.
-bool relleno() {
-  GLint modo[2];
-  glGetIntegerv(GL_POLYGON_MODE, modo);
-  return modo[0] == GL_FILL;
-}
 
 }  // namespace
 

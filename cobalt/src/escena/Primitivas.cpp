@@ -85,11 +85,15 @@ float radioEnPixeles(float radio) {
   return radio * escala * (vp[3] / 2.0f) / (0.41421356f * distancia);
 }
 
-GLuint Escalones::elegir(float radio) const {
-  // A wire frame shows every facet: there the count itself is the picture.
+bool relleno() {
   GLint modo[2];
   glGetIntegerv(GL_POLYGON_MODE, modo);
-  if (modo[0] != GL_FILL) return alambre;
+  return modo[0] == GL_FILL;
+}
+
+GLuint Escalones::elegir(float radio) const {
+  // A wire frame shows every facet: there the count itself is the picture.
+  if (!relleno()) return alambre;
   return listas[escalonPara(facetas, cuantos, radioEnPixeles(radio))];
 }
 

@@ -51,5 +51,9 @@ int escalonPara(const int* facetas, int cuantos, float radioPx);
 // a huge value when the origin is at or behind the eye.
 float radioEnPixeles(float radio);
 
+// Whether polygons are filled (not wire frame). Back faces are skipped and
+// facet steps used only then: a wire frame shows whole meshes.
+bool relleno();
+
 // Sets an ambient-and-diffuse and specular material, shininess 10.
 void material(const float rgba[4]);
