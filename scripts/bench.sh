@@ -5,8 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 edition=${1:?usage: scripts/bench.sh EDITION [benchmark flags]}
 shift
+# Each edition's window size.
 case "$edition" in
+  amber) size=1024x768 ;;
+  basalt) size=640x480 ;;
   cobalt) size=1240x700 ;;
+  dolomite) size=640x480 ;;
+  emerald) size=1320x768 ;;
+  flint) size=1024x760 ;;
   garnet) size=800x600 ;;
   *) echo "no benchmark for $edition" >&2; exit 2 ;;
 esac
