@@ -388,7 +388,8 @@ bool Canvas::save(const std::string& path, std::string* err) const {
   std::string ext = path.substr(path.find_last_of('.') == std::string::npos ? path.size() : path.find_last_of('.'));
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
   const bool jpeg = ext == ".jpg" || ext == ".jpeg";
-  if (!jpeg && ext != ".png") {
+  const bool bmp = ext == ".bmp", tga = ext == ".tga";
+  if (!jpeg && !bmp && !tga && ext != ".png") {
     if (err) *err = "unknown picture type: " + path;
     return false;
   }
@@ -403,8 +404,10 @@ bool Canvas::save(const std::string& path, std::string* err) const {
     o[0] = toByte(c.r * k), o[1] = toByte(c.g * k), o[2] = toByte(c.b * k);
     if (channels == 4) o[3] = toByte(c.a);
   }
-  int ok = jpeg ? stbi_write_jpg(path.c_str(), w_, h_, channels, bytes.data(), 95)
-                : stbi_write_png(path.c_str(), w_, h_, channels, bytes.data(), w_ * channels);
+  int ok = jpeg  ? stbi_write_jpg(path.c_str(), w_, h_, channels, bytes.data(), 95)
+           : bmp ? stbi_write_bmp(path.c_str(), w_, h_, channels, bytes.data())
+           : tga ? stbi_write_tga(path.c_str(), w_, h_, channels, bytes.data())
+                 : stbi_write_png(path.c_str(), w_, h_, channels, bytes.data(), w_ * channels);
   if (!ok) {
     if (err) *err = "cannot write " + path;
     return false;

@@ -131,8 +131,8 @@ class Canvas {
                  float pixelHeight, Color c, Blend mode = Blend::Over);
 
   bool isOpaque() const;
-  // PNG (RGB when fully opaque, else RGBA) or JPEG (quality 95) by the
-  // extension of path.
+  // PNG, BMP or TGA (RGB when fully opaque, else RGBA) or JPEG (quality 95)
+  // by the extension of path.
   bool save(const std::string& path, std::string* err) const;
 
  private:

@@ -164,7 +164,8 @@ TEST(Canvas, SavesByExtensionAndKeepsAlphaOnlyWhereItMatters) {
     int channels;
   } cases[] = {
       {&opaque, "a.png", true, 3}, {&clear, "b.png", true, 4}, {&clear, "c.jpg", true, 3},
-      {&opaque, "d.JPEG", true, 3}, {&opaque, "e.bmp", false, 0}, {&opaque, "missing/f.png", false, 0},
+      {&opaque, "d.JPEG", true, 3}, {&opaque, "e.bmp", true, 3},  {&clear, "g.tga", true, 4},
+      {&opaque, "h.gif", false, 0}, {&opaque, "missing/f.png", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
