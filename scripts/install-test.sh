@@ -25,8 +25,10 @@ e2e_check "cobalt is among the installed editions" test -d "$PREFIX/share/glinta
 for e in "${editions[@]}"; do
   e2e_check "$e: launcher" test -x "$PREFIX/bin/glintara-$e"
   e2e_check "$e: program" test -x "$PREFIX/libexec/glintara/$e"
-  e2e_check "$e: icons" test -s "$PREFIX/share/icons/hicolor/64x64/apps/glintara-$e.png" -a \
-    -s "$PREFIX/share/icons/hicolor/256x256/apps/glintara-$e.png"
+  for size in 64 256; do
+    e2e_check "$e: ${size}-pixel icon" test "$(identify -format %wx%h \
+      "$PREFIX/share/icons/hicolor/${size}x${size}/apps/glintara-$e.png" 2>/dev/null)" = "${size}x${size}"
+  done
   entry=$PREFIX/share/applications/glintara-$e.desktop
   e2e_check "$e: desktop entry is valid" desktop-file-validate "$entry"
   e2e_check "$e: desktop entry starts the launcher" grep -qxF "Exec=$PREFIX/bin/glintara-$e" "$entry"
