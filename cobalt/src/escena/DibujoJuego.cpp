@@ -216,6 +216,11 @@ void dibujarFin(const FinPartida& f) {
 }
 
 void dibujarNivel(const Nivel& n, bool texturas) {
+  // The particles come first, as the effects' update has always drawn them:
+  // blended over the black the frame starts with, and kept by the depth
+  // test from the sky drawn after them, a fading particle darkens instead
+  // of turning transparent.
+  dibujarExplosiones(n);
   dibujarFondo(n.ang, texturas);
   if (!n.terminado()) {
     if (n.modo == 0 || !n.jugador2) {
@@ -233,6 +238,4 @@ void dibujarNivel(const Nivel& n, bool texturas) {
   } else {
     dibujarFin(n.fin);
   }
-  // The other player's bursts go on over the end screen.
-  dibujarExplosiones(n);
 }
