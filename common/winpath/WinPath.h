@@ -23,9 +23,12 @@ std::FILE* open(const std::string& name, const char* mode);
 
 // Writes `contents` to `name` so that readers only ever see the old file or the
 // whole new one: the bytes go to a temporary file in the same folder, are
-// flushed to disk, and the temporary file is renamed over `name`. On failure
-// nothing at `name` changes, the temporary file is removed, `error` (when
-// given) says why, and false is returned.
+// flushed to disk (where the file system can: one that cannot sync files at
+// all does not fail the save), and the temporary file is renamed over `name`.
+// The new file keeps the permissions of the one it replaces; a file that is
+// new gets 0666 less the umask. On failure nothing at `name` changes, the
+// temporary file is removed, `error` (when given) says why, and false is
+// returned.
 bool writeAtomically(const std::string& name, const std::string& contents,
                      std::string* error = nullptr);
 

@@ -46,13 +46,15 @@ void dibujarBurbuja(const Burbuja& b, float sx, float sy, float sz) {
   glPushMatrix();
   glTranslatef(b.x, b.y, 0);
   glScalef(sx, sy, sz);
-  const float s = b.radio * b.radioCreacion;
-  glScalef(s, s, s);
+  // Normals are not normalised: a scaled bubble (the growing shot, a trail,
+  // a burst, a menu cursor) is lit brighter or darker by its scale.
+  glScalef(b.radio, b.radio, b.radio);
   // The far half of a closed sphere is never seen: skipping it halves the
   // triangles the software rasteriser has to set up.
   const bool cerrar = relleno();
   if (cerrar) glEnable(GL_CULL_FACE);
-  glCallList(GAME_HIGH_QUALITY ? primitivas().esfera.elegir(1) : primitivas().esferaBaja);
+  const EsferaBurbuja& e = esferaBurbuja(b.radioCreacion);
+  glCallList(GAME_HIGH_QUALITY ? e.alta.elegir(b.radioCreacion) : e.baja);
   if (cerrar) glDisable(GL_CULL_FACE);
   glPopMatrix();
 }
@@ -214,6 +216,11 @@ void dibujarFin(const FinPartida& f) {
 }
 
 void dibujarNivel(const Nivel& n, bool texturas) {
+  // The particles come first, as the effects' update has always drawn them:
+  // blended over the black the frame starts with, and kept by the depth
+  // test from the sky drawn after them, a fading particle darkens instead
+  // of turning transparent.
+  dibujarExplosiones(n);
   dibujarFondo(n.ang, texturas);
   if (!n.terminado()) {
     if (n.modo == 0 || !n.jugador2) {
@@ -231,6 +238,4 @@ void dibujarNivel(const Nivel& n, bool texturas) {
   } else {
     dibujarFin(n.fin);
   }
-  // The other player's bursts go on over the end screen.
-  dibujarExplosiones(n);
 }

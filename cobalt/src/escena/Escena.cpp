@@ -41,8 +41,9 @@ void estadoFijo() {
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_LIGHT0);
   glEnable(GL_BLEND);
-  // Bubbles are scaled unit spheres: keep their normals unit length.
-  glEnable(GL_NORMALIZE);
+  // Normals are not normalised: what is drawn under a scale (the box, the
+  // score digits, the pause sign, shrinking and growing bubbles) is lit
+  // accordingly, as this game always has been.
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -100,7 +101,8 @@ void dibujarFondo(float ang, bool texturas) {
   // spare the software rasteriser a read and a write on every pixel.
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  glCallList(GAME_HIGH_QUALITY ? primitivas().fondoAlto : primitivas().fondoBajo);
+  const Primitivas& p = primitivas();
+  glCallList(!GAME_HIGH_QUALITY ? p.fondoBajo : facetasVisibles() ? p.fondoCompleto : p.fondoAlto);
   glDepthMask(GL_TRUE);
   glEnable(GL_BLEND);
   glPopMatrix();

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "Lanzador.h"
 
@@ -26,9 +29,9 @@ GLuint lista(Forma dibujar, int slices, int stacks) {
 
 GLuint lista(Forma dibujar, int n) { return lista(dibujar, n, n); }
 
-// Filled spheres get square facets: more stacks add triangles the rasteriser
-// pays for (tiny ones, at a bubble's size) and no outline. A cone's stacks
-// are kept. The wire frame draws every stack.
+// Smoothly shaded spheres get square facets: more stacks add triangles the
+// rasteriser pays for (tiny ones, at a bubble's size) and no outline. A
+// cone's stacks are kept. Flat shading and the wire frame draw every stack.
 Escalones escalones(Forma dibujar, std::initializer_list<int> facetas, bool esfera) {
   Escalones e;
   for (int n : facetas) {
@@ -37,15 +40,27 @@ Escalones escalones(Forma dibujar, std::initializer_list<int> facetas, bool esfe
     ++e.cuantos;
   }
   const int fina = e.facetas[e.cuantos - 1];
-  e.alambre = esfera ? lista(dibujar, fina) : e.listas[e.cuantos - 1];
+  e.completa = esfera ? lista(dibujar, fina) : e.listas[e.cuantos - 1];
   return e;
 }
+
+EsferaBurbuja crearEsferaBurbuja(float radio) {
+  // The radius goes through a global: a capturing lambda is no Forma.
+  static float r;
+  r = radio;
+  auto esfera = [](GLUquadric* q, int s, int t) { gluSphere(q, r, s, t); };
+  EsferaBurbuja e;
+  e.alta = escalones(esfera, {18, 24, 40}, true);
+  e.baja = lista(esfera, 15);
+  return e;
+}
+
+// Spheres of other creation radii than 1, made as they are first drawn.
+std::vector<std::pair<float, EsferaBurbuja>> otrasEsferas;
 }  // namespace
 
 void crearPrimitivas() {
-  auto esfera = [](GLUquadric* q, int s, int t) { gluSphere(q, 1, s, t); };
-  p.esfera = escalones(esfera, {18, 24, 40}, true);
-  p.esferaBaja = lista(esfera, 15);
+  p.esfera = crearEsferaBurbuja(1);
   auto base = [](GLUquadric* q, int s, int t) { gluSphere(q, 1.2, s, t); };
   p.base = escalones(base, {18, 24, 40}, true);
   p.baseBaja = lista(base, 20);
@@ -57,6 +72,7 @@ void crearPrimitivas() {
   p.solBajo = lista(sol, 30);
   auto fondo = [](GLUquadric* q, int s, int t) { gluSphere(q, 100, s, t); };
   p.fondoAlto = lista(fondo, 60, pilasCuadradas(60));
+  p.fondoCompleto = lista(fondo, 60);
   p.fondoBajo = lista(fondo, 20);
   p.particula = escalones([](GLUquadric* q, int s, int t) { gluSphere(q, 0.15, s, t); },
                           {7, 8, 10}, true);
@@ -91,13 +107,26 @@ bool relleno() {
   return modo[0] == GL_FILL;
 }
 
+bool facetasVisibles() {
+  GLint sombreado;
+  glGetIntegerv(GL_SHADE_MODEL, &sombreado);
+  return sombreado == GL_FLAT || !relleno();
+}
+
 GLuint Escalones::elegir(float radio) const {
-  // A wire frame shows every facet: there the count itself is the picture.
-  if (!relleno()) return alambre;
+  if (facetasVisibles()) return completa;
   return listas[escalonPara(facetas, cuantos, radioEnPixeles(radio))];
 }
 
 const Primitivas& primitivas() { return p; }
+
+const EsferaBurbuja& esferaBurbuja(float radio) {
+  if (radio == 1) return p.esfera;
+  for (const auto& e : otrasEsferas)
+    if (e.first == radio) return e.second;
+  otrasEsferas.emplace_back(radio, crearEsferaBurbuja(radio));
+  return otrasEsferas.back().second;
+}
 
 void material(const float rgba[4]) {
   glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, rgba);

@@ -15,16 +15,16 @@ namespace {
 const int FILAS = 12;
 const int COLUMNAS = 8;
 
-// A whole decimal integer, blanks around it allowed; false for anything else,
-// so that a value that is not a number never picks a cell.
+// The integer a text begins with, after any blanks, as the XML library's
+// integer reading takes it: "1.0" is 1 and "3 " is 3. False for a text that
+// does not begin with a number, or one beyond int, so that such a value
+// never picks a cell.
 bool entero(const char* texto, int& valor) {
   if (!texto) return false;
   errno = 0;
   char* fin = nullptr;
   long v = std::strtol(texto, &fin, 10);
   if (fin == texto || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
-  while (*fin == ' ' || *fin == '\t' || *fin == '\n' || *fin == '\r') ++fin;
-  if (*fin) return false;
   valor = static_cast<int>(v);
   return true;
 }

@@ -1,14 +1,47 @@
 #include "WinPath.h"
 
+#include <dirent.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 namespace {
+// When not 0, fsync fails with this error: the tests below stand in for a
+// disk that fails and for a file system that cannot sync files at all.
+int fsyncError = 0;
+}  // namespace
+
+// Takes the place of the C library's fsync in this test program.
+extern "C" int fsync(int fd) {
+  if (fsyncError) {
+    errno = fsyncError;
+    return -1;
+  }
+  static auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+  return real(fd);
+}
+
+namespace {
+
+int openFiles() {
+  int n = 0;
+  DIR* d = ::opendir("/proc/self/fd");
+  while (::readdir(d)) ++n;
+  ::closedir(d);
+  return n;
+}
+
+mode_t modeOf(const std::string& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
 
 class WinPathTest : public ::testing::Test {
  protected:
@@ -104,6 +137,51 @@ TEST_F(WinPathTest, FailedAtomicWriteKeepsTheOldFileAndSaysWhy) {
   std::string text;
   ASSERT_TRUE(winpath::readAll("niveles/nuevo.xml", text));
   EXPECT_EQ("viejo", text);
+}
+
+TEST_F(WinPathTest, ANewFileFollowsTheUmaskAReplacedOneKeepsItsMode) {
+  const mode_t before = ::umask(027);
+  ASSERT_TRUE(winpath::writeAtomically("niveles/nuevo.xml", "uno"));
+  EXPECT_EQ(0640u, modeOf("niveles/nuevo.xml"));
+  ::umask(022);
+  ASSERT_EQ(0, ::chmod("niveles/nuevo.xml", 0600));
+  ASSERT_TRUE(winpath::writeAtomically("niveles/nuevo.xml", "dos"));
+  EXPECT_EQ(0600u, modeOf("niveles/nuevo.xml"));
+  ASSERT_EQ(0, ::chmod("niveles/nuevo.xml", 0664));
+  ASSERT_TRUE(winpath::writeAtomically("niveles/nuevo.xml", "tres"));
+  EXPECT_EQ(0664u, modeOf("niveles/nuevo.xml"));
+  ::umask(before);
+}
+
+TEST_F(WinPathTest, AFileSystemThatCannotSyncStillSaves) {
+  const int files = openFiles();
+  for (int e : {EINVAL, EROFS, EOPNOTSUPP}) {
+    fsyncError = e;
+    std::string err;
+    EXPECT_TRUE(winpath::writeAtomically("niveles/nuevo.xml", "sin sync", &err)) << err;
+    fsyncError = 0;
+    std::string text;
+    ASSERT_TRUE(winpath::readAll("niveles/nuevo.xml", text));
+    EXPECT_EQ("sin sync", text);
+  }
+  EXPECT_EQ(files, openFiles());
+  EXPECT_EQ(0, std::system("test $(ls niveles | wc -l) -eq 2"));
+}
+
+TEST_F(WinPathTest, AFailedSyncKeepsTheOldFileAndClosesTheNewOne) {
+  ASSERT_TRUE(winpath::writeAtomically("niveles/nuevo.xml", "viejo"));
+  const int files = openFiles();
+  fsyncError = EIO;
+  std::string err;
+  EXPECT_FALSE(winpath::writeAtomically("niveles/nuevo.xml", "nuevo", &err));
+  fsyncError = 0;
+  EXPECT_NE(std::string::npos, err.find("niveles/nuevo.xml")) << err;
+  EXPECT_NE(std::string::npos, err.find(std::strerror(EIO))) << err;
+  EXPECT_EQ(files, openFiles());
+  std::string text;
+  ASSERT_TRUE(winpath::readAll("niveles/nuevo.xml", text));
+  EXPECT_EQ("viejo", text);
+  EXPECT_EQ(0, std::system("test $(ls niveles | wc -l) -eq 2"));  // no temporary left
 }
 
 TEST_F(WinPathTest, FolderThatRefusesNewFilesIsReported) {
