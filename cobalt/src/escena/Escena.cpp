@@ -71,7 +71,7 @@ void TheLighter(unsigned t, bool texturas) {
   bool atada = texturas && usarTextura(texIDSUN, true);
   if (!atada) glDisable(GL_TEXTURE_2D);
   glRotatef(angulo, -1, 0, 1);
-  glCallList(GAME_HIGH_QUALITY ? primitivas().sol.elegir(2) : primitivas().solBajo);
+  glCallList(GAME_HIGH_QUALITY ? primitivas().sol.pick(2) : primitivas().solBajo);
   if (atada) soltarTextura();
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_LIGHTING);

@@ -4,21 +4,9 @@
 
 #include <GL/gl.h>
 
-// A round shape compiled at a few facet counts, the finest last. A shape that
-// covers few pixels is drawn with the coarsest count whose outline stays
-// within a quarter pixel of the finest one's: the same picture for a fraction
-// of the software rasteriser's time.
-struct Escalones {
-  static const int kMax = 4;
-  int facetas[kMax] = {};
-  GLuint listas[kMax] = {};
-  int cuantos = 0;
-  GLuint alambre = 0;  // the finest count with every stack: the wire frame's facets
+#include "FacetSteps.h"
 
-  // For a shape of `radio` units around the origin of the current modelview,
-  // seen through the game's 45-degree perspective; `alambre` in wire frame.
-  GLuint elegir(float radio) const;
-};
+using Escalones = facets::Steps;
 
 struct Primitivas {
   // Spheres' steps have half as many stacks as slices (see pilasCuadradas).
@@ -37,23 +25,6 @@ struct Primitivas {
 // Builds the lists; needs a current GL context.
 void crearPrimitivas();
 const Primitivas& primitivas();
-
-// Stacks for a sphere of `slices` slices whose facets are as tall as they are
-// wide: stacks span half the angle slices do. Rounded up to even so that the
-// equator, the outline of a sphere facing the camera, stays a ring of vertices.
-int pilasCuadradas(int slices);
-
-// Of `facetas` (ascending), the index of the first whose outline stays within
-// a quarter pixel of a circle `radioPx` pixels across; the last when none does.
-int escalonPara(const int* facetas, int cuantos, float radioPx);
-
-// Radius in pixels of `radio` units at the origin of the current modelview;
-// a huge value when the origin is at or behind the eye.
-float radioEnPixeles(float radio);
-
-// Whether polygons are filled (not wire frame). Back faces are skipped and
-// facet steps used only then: a wire frame shows whole meshes.
-bool relleno();
 
 // Sets an ambient-and-diffuse and specular material, shininess 10.
 void material(const float rgba[4]);
