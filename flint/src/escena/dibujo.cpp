@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "bola.h"
@@ -16,16 +17,22 @@ GLuint texts[3] = {0, 0, 0};
 
 namespace {
 
+// One bar of the frame along the top edge, cut `cortes` times along its length.
+void barra(float w, float h, int cortes);
+
 const float ambientLight[4] = {0.1f, 0.1f, 0.1f, 1};
 float diffuseLight[4] = {1, 1, 1, 1};
 const float specularLight[4] = {0.8f, 0.8f, 0.8f, 1};
 
 // One mesh per size: the pieces, the ball and the next colour share the
 // 12 x 12 sphere, the falling pieces the 20 x 20 one.
-std::unique_ptr<SolidSphere> esfera;
+std::unique_ptr<SolidSphere> esferaPieza;
 std::unique_ptr<SolidSphere> esferaCaida;
 
-GLuint listaModelo = 0, listaFondo = 0, listaBorde = 0;
+GLuint listaModelo = 0;
+// The board's background and frame bar, cut fine for the fill modes and
+// whole for the wire frame (where the cuts would only clutter the outline).
+GLuint listaFondo = 0, listaBorde = 0, listaFondoAlambre = 0, listaBordeAlambre = 0;
 
 void compilarModelo() {
   listaModelo = glGenLists(1);
@@ -56,30 +63,47 @@ void compilarModelo() {
 // Lighting is computed at the vertices: the background and the frame are
 // cut into small quads so that the spot light shows where it points on them
 // (drawn whole, they are lit only as far as their corners are).
-constexpr int CORTES_FONDO = 80;
-constexpr int CORTES_BORDE = 40;
+// About 14 pixels a cut at the window's size (the board is wider than high).
+constexpr int CORTES_FONDO_X = 48;
+constexpr int CORTES_FONDO_Y = 36;
+constexpr int CORTES_BORDE = 24;
 
-void compilarTablero(float w, float h) {
-  listaFondo = glGenLists(1);
-  glNewList(listaFondo, GL_COMPILE);
+void fondo(float w, float h, int cortesX, int cortesY) {
   glNormal3f(0, 0, -1);
-  for (int i = 0; i < CORTES_FONDO; ++i) {
+  for (int i = 0; i < cortesX; ++i) {
     // Texture coordinates run 0..5 across the board: the picture repeats 5 x 5.
-    const float u0 = static_cast<float>(i) / CORTES_FONDO, u1 = static_cast<float>(i + 1) / CORTES_FONDO;
+    const float u0 = static_cast<float>(i) / cortesX, u1 = static_cast<float>(i + 1) / cortesX;
     glBegin(GL_QUAD_STRIP);
-    for (int j = 0; j <= CORTES_FONDO; ++j) {
-      const float v = static_cast<float>(j) / CORTES_FONDO;
+    for (int j = 0; j <= cortesY; ++j) {
+      const float v = static_cast<float>(j) / cortesY;
       glTexCoord2f(5 * u1, 5 * v); glVertex3f(-w + 2 * w * u1, -h + 2 * h * v, radioBola);
       glTexCoord2f(5 * u0, 5 * v); glVertex3f(-w + 2 * w * u0, -h + 2 * h * v, radioBola);
     }
     glEnd();
   }
-  glEndList();
+}
 
-  listaBorde = glGenLists(1);
-  glNewList(listaBorde, GL_COMPILE);
-  drawBorder(w, h);
+GLuint compilar(const std::function<void()>& dibujo) {
+  const GLuint lista = glGenLists(1);
+  glNewList(lista, GL_COMPILE);
+  dibujo();
   glEndList();
+  return lista;
+}
+
+void compilarTablero(float w, float h) {
+  listaFondo = compilar([=] { fondo(w, h, CORTES_FONDO_X, CORTES_FONDO_Y); });
+  listaFondoAlambre = compilar([=] { fondo(w, h, 1, 1); });
+  listaBorde = compilar([=] { barra(w, h, CORTES_BORDE); });
+  listaBordeAlambre = compilar([=] { barra(w, h, 1); });
+}
+
+// A sphere's far half is hidden by its near half: it is not rasterised. In
+// the wire frame this leaves each outline its visible lines only.
+void esfera(SolidSphere& s, float x, float y, float z, int color) {
+  glEnable(GL_CULL_FACE);
+  s.draw(x, y, z, color);
+  glDisable(GL_CULL_FACE);
 }
 
 void texto(float x, float y, const char* s) {
@@ -90,7 +114,7 @@ void texto(float x, float y, const char* s) {
 }  // namespace
 
 void iniciarEscena() {
-  esfera = std::make_unique<SolidSphere>(radioBola, 12, 12);
+  esferaPieza = std::make_unique<SolidSphere>(radioBola, 12, 12);
   esferaCaida = std::make_unique<SolidSphere>(radioBola, 20, 20);
   compilarModelo();
   compilarTablero(limiteLados, limiteSuperior);
@@ -171,12 +195,12 @@ void ponerLuz() {
 }
 
 void dibujarSiguiente() {
-  esfera->draw(bolaSig.position.x, bolaSig.position.y, -0.1f, siguienteColorBola);
+  esfera(*esferaPieza, bolaSig.position.x, bolaSig.position.y, -0.1f, siguienteColorBola);
 }
 
 void dibujarBolaEnVuelo() {
   if (!sigueJuego || llego || bola.position.y >= limiteSuperior - radioBola) return;
-  esfera->draw(bola.position.x, bola.position.y, 0, colorBola);
+  esfera(*esferaPieza, bola.position.x, bola.position.y, 0, colorBola);
 }
 
 void dibujarCaida() {
@@ -184,7 +208,7 @@ void dibujarCaida() {
   for (int i = 0; i < FILAS; ++i)
     for (int j = 0; j < COLUMNAS; ++j) {
       const Vector2D& c = caen[i][j];
-      if (c.x != 0 && c.y != 0) esferaCaida->draw(c.x, c.y - 2 * tcaida, 0, 5);
+      if (c.x != 0 && c.y != 0) esfera(*esferaCaida, c.x, c.y - 2 * tcaida, 0, 5);
     }
 }
 
@@ -202,17 +226,21 @@ void drawBoard(float, float) {
     glDisable(GL_TEXTURE_2D);
   }
   glPolygonMode(GL_FRONT_AND_BACK, wireFrame ? GL_LINE : GL_FILL);
-  glCallList(listaFondo);
+  glCallList(wireFrame ? listaFondoAlambre : listaFondo);
   glPushMatrix();
   for (int k = 0; k < 4; ++k) {
-    if (k != 2) glCallList(listaBorde);  // top, left, right: no bottom bar
+    if (k != 2) glCallList(wireFrame ? listaBordeAlambre : listaBorde);  // top, left, right: no bottom bar
     glRotatef(90, 0, 0, 1);
   }
   glPopMatrix();
   glBindTexture(GL_TEXTURE_2D, texts[0]);
 }
 
-void drawBorder(float w, float h) {
+void drawBorder(float w, float h) { barra(w, h, CORTES_BORDE); }
+
+namespace {
+
+void barra(float w, float h, int cortes) {
   const float r = radioBola;
   const float atras = r - 0.001f;
   const float ancho = 0.1f;
@@ -237,8 +265,8 @@ void drawBorder(float w, float h) {
   for (int cara = 0; cara < 4; ++cara) {
     glNormal3fv(normales[cara]);
     glBegin(GL_QUAD_STRIP);
-    for (int k = 0; k <= CORTES_BORDE; ++k) {
-      const float u = static_cast<float>(k) / CORTES_BORDE;
+    for (int k = 0; k <= cortes; ++k) {
+      const float u = static_cast<float>(k) / cortes;
       vertice(puntos[cara], u);
       vertice(puntos[cara + 1], u);
     }
@@ -253,12 +281,14 @@ void drawBorder(float w, float h) {
   glEnd();
 }
 
+}  // namespace
+
 void drawBola() {
   if (gan) return;
   for (int i = 0; i < FILAS; ++i)
     for (int j = 0; j < COLUMNAS; ++j) {
       const int v = matriz[i][j];
       if (v >= PRIMER_COLOR && v <= ULTIMO_COLOR)
-        esfera->draw(traducirCoordsX(i, j, limiteLados), traducirCoordsY(i, 0, limiteSuperior), 0, v);
+        esfera(*esferaPieza, traducirCoordsX(i, j, limiteLados), traducirCoordsY(i, 0, limiteSuperior), 0, v);
     }
 }

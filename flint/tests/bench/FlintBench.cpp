@@ -2,6 +2,10 @@
 // head-up line, buffer swap) at its window size, on the fullest shipped
 // level and on a board full to the losing row, and the rules' time. Runs in
 // the runtime folder under an X display (scripts/bench.sh flint starts Xvfb).
+//
+// Frames are timed on the wall clock (fps); the CPU column is the whole
+// process's, the renderer's threads included, which a loaded machine does not
+// inflate.
 #include <GL/gl.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -10,6 +14,7 @@
 
 #include "HeapTuning.h"
 #include "bola.h"
+#include "dibujo.h"
 #include "juego.h"
 #include "logicaJuego.h"
 #include "modeloCanion.h"
@@ -101,7 +106,29 @@ BENCHMARK(BM_Cuadro)
     ->Args({1, 0, 1, 1, 1})
     ->Args({1, 1, 1, 1, 1})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The cost of a frame's clear, head-up line and swap alone, to tell the
+// scene's share from the machine's.
+void BM_CuadroVacio(benchmark::State& state) {
+  if (!preparar()) {
+    state.SkipWithError("no OpenGL window");
+    return;
+  }
+  auto dibujar = [] {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawTexto();
+    SDL_GL_SwapBuffers();
+    glFinish();
+  };
+  for (int k = 0; k < 30; ++k) dibujar();
+  for (auto _ : state) dibujar();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                             benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CuadroVacio)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
 
 // The rules of a placement that bursts a group holding the whole full board
 // up: every other piece falls (and the last level is won).
