@@ -166,19 +166,22 @@ TEST_F(Tablero, TargetsOutsideTheGridTakeTheNearestCell) {
 }
 
 TEST_F(Tablero, NeighboursOfEvenAndOddRows) {
-  poner({{0, 6, 1}});
-  EXPECT_TRUE(existeVecino(1, 6));   // odd row: above and above left
-  EXPECT_TRUE(existeVecino(1, 7));
-  EXPECT_FALSE(existeVecino(1, 5));
-  EXPECT_TRUE(existeVecino(0, 5));
-  EXPECT_FALSE(existeVecino(0, 4));
-  crearMatriz();
-  poner({{1, 6, 1}});
-  EXPECT_TRUE(existeVecino(0, 6));   // even row: below and below right
-  EXPECT_TRUE(existeVecino(0, 5));
-  EXPECT_FALSE(existeVecino(0, 7));
-  EXPECT_TRUE(existeVecino(2, 5));
-  EXPECT_FALSE(existeVecino(2, 7));
+  // One piece; the cells that see it as a neighbour and some that do not.
+  const struct {
+    Celda pieza;
+    int fila, col;
+    bool vecino;
+  } casos[] = {
+      {{0, 6, 1}, 1, 6, true},  {{0, 6, 1}, 1, 7, true},  // odd row: above, above left
+      {{0, 6, 1}, 1, 5, false}, {{0, 6, 1}, 0, 5, true},  {{0, 6, 1}, 0, 4, false},
+      {{1, 6, 1}, 0, 6, true},  {{1, 6, 1}, 0, 5, true},  // even row: below, below right
+      {{1, 6, 1}, 0, 7, false}, {{1, 6, 1}, 2, 5, true},  {{1, 6, 1}, 2, 7, false},
+  };
+  for (const auto& c : casos) {
+    crearMatriz();
+    matriz[c.pieza.fila][c.pieza.col] = c.pieza.valor;
+    EXPECT_EQ(c.vecino, existeVecino(c.fila, c.col)) << c.fila << "," << c.col;
+  }
 }
 
 }  // namespace

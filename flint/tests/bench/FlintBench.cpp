@@ -36,6 +36,17 @@ bool preparar() {
   return true;
 }
 
+// Times frames drawn by `dibujar` after warming the renderer up: it compiles
+// its shaders for each new state on first use, and those frames are not the
+// game's pace.
+template <typename Dibujar>
+void medirCuadros(benchmark::State& state, Dibujar dibujar) {
+  for (int k = 0; k < 30; ++k) dibujar();
+  for (auto _ : state) dibujar();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                             benchmark::Counter::kIsRate);
+}
+
 // The board: 0 the fullest shipped level (level 3), 1 every cell of rows 0
 // to 12 (a piece more anywhere loses).
 void tablero(int cual) {
@@ -83,12 +94,7 @@ void BM_Cuadro(benchmark::State& state) {
     Dibujar();
     glFinish();
   };
-  // The software renderer compiles its shaders for each new state on first
-  // use: those frames are not the game's pace.
-  for (int k = 0; k < 30; ++k) dibujar();
-  for (auto _ : state) dibujar();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                             benchmark::Counter::kIsRate);
+  medirCuadros(state, dibujar);
   state.SetLabel(std::string(cual == 0 ? "level 3" : "rows 0-12 full") +
                  (wireFrame ? ", wire frame" : "") + (textura ? "" : ", no textures") +
                  (vuelo ? ", ball flying" : "") + (caida ? ", pieces falling" : ""));
@@ -117,16 +123,12 @@ void BM_CuadroVacio(benchmark::State& state) {
     state.SkipWithError("no OpenGL window");
     return;
   }
-  auto dibujar = [] {
+  medirCuadros(state, [] {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawTexto();
     SDL_GL_SwapBuffers();
     glFinish();
-  };
-  for (int k = 0; k < 30; ++k) dibujar();
-  for (auto _ : state) dibujar();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                             benchmark::Counter::kIsRate);
+  });
 }
 BENCHMARK(BM_CuadroVacio)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
 
