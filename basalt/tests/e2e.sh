@@ -149,7 +149,7 @@ e2e_check "game: HUD, sky, board and launcher drawn" \
 e2e_check "game: report of a fresh game" report_has '^basalt: score 0 level 1 ball '
 keys space
 e2e_check "shot: a burst scores" wait_report '^basalt: score [1-9][0-9]* level 1'
-e2e_shots burst 4 0.4
+e2e_shots burst 8 0.3
 keys p
 sleep 0.5
 e2e_shot paused

@@ -12,6 +12,8 @@
 #include "Canvas.h"
 #include "Noise.h"
 #include "Registry.h"
+// The game's table of sky box faces.
+#include "../../basalt/src/scene/SkyFaces.h"
 
 #if __has_include("MeshBuilder.h")
 #include "MeshBuilder.h"
@@ -38,21 +40,9 @@ struct V3 {
 };
 
 // ------------------------------------------------------------------ sky
-// The faces as the game lays them on the sky box, seen from inside: the
-// picture's (s, t), t = 0 on the top row, looks along
-// centre + (2s - 1) right + (2t - 1) down.
-struct Face {
-  const char* file;
-  V3 centre, right, down;
-};
-const Face kSky[6] = {
-    {"Data/front.jpg", {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}},
-    {"Data/back.jpg", {0, 0, -1}, {1, 0, 0}, {0, -1, 0}},
-    {"Data/left.jpg", {-1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
-    {"Data/right.jpg", {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
-    {"Data/top.jpg", {0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
-    {"Data/bottom.jpg", {0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-};
+// The faces as the game lays them on the sky box: each pixel is painted
+// from the direction the game's own table gives it, so that edges meet.
+V3 v3(const float a[3]) { return {a[0], a[1], a[2]}; }
 
 // The sun sits where the game's movable light starts, seen from the board.
 const V3 kSun = V3{16, 8, -24}.unit();
@@ -92,12 +82,12 @@ Color skyColour(V3 d, const Noise& clouds, const Noise& stars) {
   return c;
 }
 
-Canvas skyFace(const Face& f, const Noise& clouds, const Noise& stars) {
+Canvas skyFace(const basalt::SkyFace& f, const Noise& clouds, const Noise& stars) {
   const int size = 512;
   Canvas c(size, size);
   c.shade([&](float x, float y, Color) {
     const float s = x / size * 2 - 1, t = y / size * 2 - 1;
-    return skyColour(f.centre + f.right * s + f.down * t, clouds, stars);
+    return skyColour(v3(f.centre) + v3(f.right) * s + v3(f.down) * t, clouds, stars);
   });
   return c;
 }
@@ -371,7 +361,7 @@ bool writeMarker(const std::string& path, std::string* err) {
 
 void generateBasalt(Output& out) {
   const Noise clouds(2001), stars(2002);
-  for (const Face& f : kSky) out.save(skyFace(f, clouds, stars), f.file);
+  for (const basalt::SkyFace& f : basalt::kSkyFaces) out.save(skyFace(f, clouds, stars), f.file);
   out.save(menuPicture(), "Data/sun.jpg");
   const struct {
     const char* file;

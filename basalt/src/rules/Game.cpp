@@ -69,8 +69,14 @@ Ball* Game::ball(int i, int j, int k) const {
   return inGrid(i, j, k) ? grid_[i][j][k].get() : nullptr;
 }
 
+void Game::gridChanged() {
+  static unsigned versions = 0;
+  gridVersion_ = ++versions;
+}
+
 Ball* Game::place(int i, int j, int k, int colour) {
   if (!inGrid(i, j, k)) return nullptr;
+  gridChanged();
   auto b = newBall(colour, cellCentre(i, j, k));
   b->cell = {i, j, k};
   slot(i, j, k) = std::move(b);
@@ -87,6 +93,7 @@ int Game::ballsInGrid() const {
 
 void Game::loadStage(int n) {
   level = n;
+  gridChanged();
   for (auto& plane : grid_)
     for (auto& column : plane)
       for (auto& b : column) b.reset();
@@ -156,6 +163,7 @@ void Game::stageCleared() {
 }
 
 void Game::stickToCeiling() {
+  gridChanged();
   std::unique_ptr<Ball> flying = std::move(current_);
   if (flying) {
     const int i = std::clamp(static_cast<int>(std::floor(flying->ray.position.x)), 0, GRID_I - 1);
@@ -205,6 +213,7 @@ void Game::startFalling(std::unique_ptr<Ball> ball) {
 }
 
 void Game::resolveContact(Ball* hitBall) {
+  gridChanged();
   readyToFire = true;
   shotInFlight = false;
   std::unique_ptr<Ball> flying = std::move(current_);

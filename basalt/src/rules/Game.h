@@ -66,6 +66,9 @@ class Game {
   const std::vector<std::unique_ptr<Ball>>& fireworkBalls() const { return fireworks_; }
   const Marker* markers() const { return markers_; }
   int ballsInGrid() const;
+  // Changes whenever a ball enters or leaves the grid; never the same for
+  // two grids of the run (the scene keeps the grid's drawing until then).
+  unsigned gridVersion() const { return gridVersion_; }
 
   int score = 0;
   int level = 1;
@@ -92,12 +95,14 @@ class Game {
   void startFalling(std::unique_ptr<Ball> ball);
   void aim();
   void placeMarkers();
+  void gridChanged();
 
   StageSource source_;
   std::unique_ptr<Ball> grid_[GRID_I][GRID_J][GRID_K];
   std::unique_ptr<Ball> current_, next_;
   std::vector<std::unique_ptr<Ball>> falling_, fireworks_;
   Marker markers_[8];
+  unsigned gridVersion_ = 0;
 };
 
 // a' of an aim angle: angles in [315, 360) stand for negative tilts.

@@ -1,7 +1,12 @@
+// Point sprite parameters are OpenGL 1.4 and 2.0.
+#define GL_GLEXT_PROTOTYPES 1
 #include "SceneView.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "Camera.h"
 #include "Flare.h"
@@ -87,6 +92,24 @@ SceneView::SceneView() {
   glEndList();
   gluDeleteQuadric(q);
 
+  // The same sphere as quad strips (one a stack), to bake many balls into
+  // one list.
+  const int slices = slices_, stacks = 10;
+  const float pi = 3.14159265f;
+  auto corner = [&](int i, int j) {
+    const float rho = pi * i / stacks, theta = 2 * pi * j / slices;
+    const float x = -std::sin(theta) * std::sin(rho), y = std::cos(theta) * std::sin(rho),
+                z = std::cos(rho);
+    const float v[5] = {static_cast<float>(j) / slices, 1 - static_cast<float>(i) / stacks, x, y, z};
+    sphereQuads_.insert(sphereQuads_.end(), v, v + 5);
+  };
+  for (int i = 0; i < stacks; ++i)
+    for (int j = 0; j <= slices; ++j) {
+      corner(i, j);
+      corner(i + 1, j);
+    }
+  gridLists_ = glGenLists(8);
+
   skybox_ = std::make_unique<Skybox>(sky_);
   skybox_->build();
   stage_ = std::make_unique<StageMesh>(cave_);
@@ -118,41 +141,93 @@ void SceneView::drawBall(const Ball& b, bool textures) {
   glPopMatrix();
 }
 
+void SceneView::drawGrid(const Game& game, bool textures, bool wireframe) {
+  if (!gridBuilt_ || game.gridVersion() != gridVersion_) {
+    gridBuilt_ = true;
+    gridVersion_ = game.gridVersion();
+    for (int c = 0; c < 8; ++c) {
+      glNewList(gridLists_ + c, GL_COMPILE);
+      const size_t strip = (slices_ + 1) * 2 * 5;
+      for (int i = 0; i < GRID_I; ++i)
+        for (int j = 0; j < GRID_J; ++j)
+          for (int k = 0; k < GRID_K; ++k) {
+            const Ball* b = game.ball(i, j, k);
+            if (!b || (b->colour & 7) != c || b->exploding) continue;
+            const Vector3 p = b->ray.position;
+            for (size_t v = 0; v < sphereQuads_.size(); v += 5) {
+              if (v % strip == 0) glBegin(GL_QUAD_STRIP);
+              const float* q = &sphereQuads_[v];
+              glTexCoord2f(q[0], q[1]);
+              glNormal3f(q[2], q[3], q[4]);
+              glVertex3f(p.x + BALL_RADIUS * q[2], p.y + BALL_RADIUS * q[3],
+                         p.z + BALL_RADIUS * q[4]);
+              if ((v + 5) % strip == 0) glEnd();
+            }
+          }
+      glEndList();
+    }
+  }
+  // Closed spheres never show their back faces: one-sided lighting and
+  // culling give the same picture for half the work.
+  // The wire frame keeps every line.
+  glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+  if (!wireframe) glEnable(GL_CULL_FACE);
+  for (int c = 0; c < 8; ++c) {
+    ballColour(c, textures);
+    bindTexture(colours_[c]);
+    glCallList(gridLists_ + c);
+  }
+  glDisable(GL_CULL_FACE);
+  glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+}
+
 void SceneView::queueBurst(const Ball& b) {
   std::vector<float>& out = bursts_[b.colour & 7];
-  const float h = 0.04f;
+  size_t n = out.size();
+  out.resize(n + static_cast<size_t>(b.explosion.live()) * 3);
+  float* w = out.data() + n;
   for (const Particle& p : b.explosion.particles()) {
     if (!p.alive) continue;
-    const float x = p.position.x, y = p.position.y, z = p.position.z;
-    const float quad[4][5] = {{1, 1, x + h, y + h, z},
-                              {0, 1, x - h, y + h, z},
-                              {0, 0, x - h, y - h, z},
-                              {1, 0, x + h, y - h, z}};
-    for (const auto& v : quad) out.insert(out.end(), v, v + 5);
+    *w++ = p.position.x;
+    *w++ = p.position.y;
+    *w++ = p.position.z;
   }
 }
 
+// A particle is a textured square 0.08 units wide facing the camera: a point
+// sprite whose size in pixels falls with its distance d as the projection's
+// 0.08 / d does (the square seen by the 45 degree camera over 640 x 480).
+// One vertex a particle instead of four keeps the final win's 200 bursts
+// within a frame.
 void SceneView::drawBursts(bool textures) {
   particlesDrawn_ = 0;
-  glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT);
+  // The particles write depth like any solid: the ball pictures are
+  // opaque, and what is drawn later behind them must not cover them.
+  glPushAttrib(GL_ENABLE_BIT | GL_POINT_BIT | GL_TEXTURE_BIT);
   glDisable(GL_LIGHTING);
-  glDepthMask(GL_FALSE);
+  const float pixelsAtUnitDistance = 0.08f * 2.41421356f * std::sqrt(320.0f * 240.0f);
+  const float attenuation[3] = {0, 0, 1};
+  glPointSize(pixelsAtUnitDistance);
+  glPointParameterf(GL_POINT_SIZE_MIN, 1.0f);
+  glPointParameterfv(GL_POINT_DISTANCE_ATTENUATION, attenuation);
+  glEnable(GL_POINT_SPRITE);
+  glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, GL_TRUE);
   glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   for (int c = 0; c < 8; ++c) {
     std::vector<float>& v = bursts_[c];
     if (v.empty()) continue;
     ballColour(c, textures);
     bindTexture(colours_[c]);
-    glTexCoordPointer(2, GL_FLOAT, 5 * sizeof(float), v.data());
-    glVertexPointer(3, GL_FLOAT, 5 * sizeof(float), v.data() + 2);
-    const int vertices = static_cast<int>(v.size() / 5);
-    glDrawArrays(GL_QUADS, 0, vertices);
-    particlesDrawn_ += vertices / 4;
+    glVertexPointer(3, GL_FLOAT, 0, v.data());
+    const int points = static_cast<int>(v.size() / 3);
+    glDrawArrays(GL_POINTS, 0, points);
+    particlesDrawn_ += points;
     v.clear();
   }
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
+  glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, GL_FALSE);
+  const float none[3] = {1, 0, 0};
+  glPointParameterfv(GL_POINT_DISTANCE_ATTENUATION, none);
   glPopAttrib();
 }
 
@@ -235,10 +310,7 @@ void SceneView::draw(const Game& game, const Settings& settings, const Camera& c
   launcher_->draw(0);
 
   const bool textures = settings.textures;
-  for (int i = 0; i < GRID_I; ++i)
-    for (int j = 0; j < GRID_J; ++j)
-      for (int k = 0; k < GRID_K; ++k)
-        if (const Ball* b = game.ball(i, j, k)) drawBall(*b, textures);
+  drawGrid(game, textures, settings.wireframe);
   for (const auto& b : game.fallingBalls()) drawBall(*b, textures);
   for (const auto& b : game.fireworkBalls()) drawBall(*b, textures);
   if (const Ball* b = game.currentBall()) drawBall(*b, textures);

@@ -42,6 +42,8 @@ class SceneView {
 
  private:
   void drawBall(const Ball& b, bool textures);
+  // The grid's balls, one list per colour, made again when the grid changes.
+  void drawGrid(const Game& game, bool textures, bool wireframe);
   void queueBurst(const Ball& b);
   void drawBursts(bool textures);
   void drawLensFlare(const Settings& settings, const Camera& camera);
@@ -51,12 +53,19 @@ class SceneView {
   int flare_[4];
   int cave_ = -1;
   unsigned sphere_ = 0;
+  unsigned gridLists_ = 0;  // 8 names from here
+  unsigned gridVersion_ = 0;
+  bool gridBuilt_ = false;
+  // Unit sphere of the balls as quad strips, a stack each: texture
+  // coordinates and normal (= position) per corner.
+  static constexpr int slices_ = 15;
+  std::vector<float> sphereQuads_;
   std::unique_ptr<Skybox> skybox_;
   std::unique_ptr<StageMesh> stage_;
   std::unique_ptr<Model3D> launcher_;
   std::vector<Model3D> markers_;
   std::unique_ptr<Hud> hud_;
-  // Live particles of this frame by colour: s, t, x, y, z per vertex.
+  // Live particles of this frame by colour: x, y, z each.
   std::vector<float> bursts_[8];
   int particlesDrawn_ = 0;
   int flareDrawn_ = 0;

@@ -83,7 +83,30 @@ void BM_FullStage(benchmark::State& state) {
   state.SetLabel(std::to_string(g->ballsInGrid()) + " balls" +
                  (state.range(1) ? ", wire frame" : ""));
 }
-BENCHMARK(BM_FullStage)->Args({4, 0})->Args({6, 0})->Args({6, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullStage)->Args({0, 0})->Args({4, 0})->Args({6, 0})->Args({6, 1})->Unit(benchmark::kMillisecond);
+
+// The harder shipped stage (read from the runtime folder), a shot in flight.
+void BM_ShippedStage(benchmark::State& state) {
+  SceneView* v = view();
+  if (!v) return state.SkipWithError("no OpenGL window");
+  settings(false);
+  std::srand(3);
+  Game g;
+  g.loadStage(2);
+  warm(g, *v);
+  for (auto _ : state) {
+    if (!g.shotInFlight) {
+      state.PauseTiming();
+      g.loadStage(2);
+      g.aimAngleX = 20;
+      g.shotInFlight = true;
+      state.ResumeTiming();
+    }
+    frame(g, *v);
+  }
+  state.SetLabel(std::to_string(g.ballsInGrid()) + " balls");
+}
+BENCHMARK(BM_ShippedStage)->Unit(benchmark::kMillisecond);
 
 // A layer of 64 balls with no two of a colour side by side; every 10
 // frames one of them bursts (and is put back), so about nine balls fall and
