@@ -65,7 +65,7 @@ e2e_launch() {
   shift 2
   E2E_RUNDIR=$rundir
   E2E_STDOUT="$E2E_OUT/program.out"
-  if [ "${E2E_SPLIT_STREAMS:-0}" = 1 ]; then
+  if [ "${E2E_SPLIT_STREAMS:-${E2E_SPLIT:-0}}" = 1 ]; then
     E2E_STDERR="$E2E_OUT/program.err"
     (cd "$rundir" && exec "$program" "$@") >"$E2E_STDOUT" 2>"$E2E_STDERR" &
   else
