@@ -51,12 +51,20 @@ e2e_begin() {
 }
 
 # e2e_launch PROGRAM RUNDIR: starts the game in RUNDIR and waits for a mapped
-# window of the screen's size (the games may carry no caption).
+# window of the screen's size (the games may carry no caption). Its output
+# goes to $E2E_STDOUT; with E2E_SPLIT_STDERR=1 set beforehand, standard error
+# goes to $E2E_STDERR instead, so a line on the wrong stream can be told.
 e2e_launch() {
   local program=$1 rundir=$2
   E2E_RUNDIR=$rundir
   E2E_STDOUT="$E2E_OUT/program.out"
-  (cd "$rundir" && exec "$program") >"$E2E_STDOUT" 2>&1 &
+  E2E_STDERR="$E2E_STDOUT"
+  [ "${E2E_SPLIT_STDERR:-0}" = 1 ] && E2E_STDERR="$E2E_OUT/program.err"
+  if [ "$E2E_STDERR" = "$E2E_STDOUT" ]; then
+    (cd "$rundir" && exec "$program") >"$E2E_STDOUT" 2>&1 &
+  else
+    (cd "$rundir" && exec "$program") >"$E2E_STDOUT" 2>"$E2E_STDERR" &
+  fi
   E2E_PID=$!
   E2E_WIN=""
   local i id
@@ -74,6 +82,7 @@ e2e_launch() {
   if [ -z "$E2E_WIN" ]; then
     e2e_log "no window appeared; program output:"
     cat "$E2E_STDOUT"
+    [ "$E2E_STDERR" = "$E2E_STDOUT" ] || cat "$E2E_STDERR"
     return 1
   fi
   xdotool mousemove --window "$E2E_WIN" $((E2E_W / 2)) $((E2E_H / 2))
