@@ -233,6 +233,39 @@ e2e_wait_exit() {
   return 0
 }
 
+# e2e_exits_with STATUS: waits (20 s at most) for the program to end by
+# itself with STATUS.
+e2e_exits_with() {
+  e2e_wait_exit 20
+  e2e_log "exit status $E2E_STATUS"
+  [ "$E2E_STATUS" = "$1" ]
+}
+
+# e2e_until CHECK...: runs the check every quarter second until it passes
+# (20 s at most). The machine may be loaded: wait for what is wanted rather
+# than sleep a fixed time.
+e2e_until() {
+  local i
+  for i in $(seq 80); do
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# e2e_wait_for SHOT CHECK...: takes the screenshot SHOT until the check
+# passes (20 s at most).
+e2e_wait_for() {
+  local name=$1 i
+  shift
+  for i in $(seq 80); do
+    e2e_shot "$name"
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
 # e2e_stop: ends a program that is still running (between scenarios).
 e2e_stop() {
   if [ -n "$E2E_PID" ]; then
