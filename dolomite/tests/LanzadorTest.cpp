@@ -8,17 +8,10 @@
 namespace dolomite {
 namespace {
 
-Evento tecla(Evento::Tipo tipo, int codigo) {
-  Evento e;
-  e.tipo = tipo;
-  e.tecla = codigo;
-  return e;
-}
-const Evento RIGHT_DOWN = tecla(Evento::TECLA_ABAJO, tecla::DERECHA);
-const Evento RIGHT_UP = tecla(Evento::TECLA_ARRIBA, tecla::DERECHA);
-const Evento LEFT_DOWN = tecla(Evento::TECLA_ABAJO, tecla::IZQUIERDA);
-const Evento LEFT_UP = tecla(Evento::TECLA_ARRIBA, tecla::IZQUIERDA);
-const Evento FIRE = tecla(Evento::TECLA_ABAJO, tecla::ARRIBA);
+const Evento RIGHT_DOWN = eventoTecla(Evento::TECLA_ABAJO, tecla::DERECHA);
+const Evento RIGHT_UP = eventoTecla(Evento::TECLA_ARRIBA, tecla::DERECHA);
+const Evento LEFT_DOWN = eventoTecla(Evento::TECLA_ABAJO, tecla::IZQUIERDA);
+const Evento LEFT_UP = eventoTecla(Evento::TECLA_ARRIBA, tecla::IZQUIERDA);
 
 TEST(Flecha, TurnsWhileAKeyIsHeldAndStopsAt85) {
   Flecha f;

@@ -31,15 +31,6 @@ class Marco : public ::testing::Test {
   std::string cwd_;
 };
 
-std::string regexQuote(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) out += '\\';
-    out += c;
-  }
-  return out;
-}
-
 TEST_F(Marco, MissingMaterialIsNamedOnStandardOutputAndIsMaterialZero) {
   en(DOLOMITE_FIXTURES "/marco/falta-material");
   ::testing::internal::CaptureStdout();
@@ -75,17 +66,16 @@ using MarcoDeathTest = Marco;
 TEST_F(MarcoDeathTest, UnknownStatementIsNamedBeforeTheExit) {
   en(DOLOMITE_FIXTURES "/marco/desconocido");
   EXPECT_EXIT(leerMarco(), ::testing::ExitedWithCode(1),
-              "^" + regexQuote("glmFirstPass(): Unknown token \"vx\".\n") + "$");
+              ::testing::Eq("glmFirstPass(): Unknown token \"vx\".\n"));
 }
 
 TEST_F(MarcoDeathTest, MissingModelOrLibraryEndsTheProgram) {
   en(DOLOMITE_FIXTURES "/marco");  // no marco2.obj here
   EXPECT_EXIT(leerMarco(), ::testing::ExitedWithCode(1),
-              "^" + regexQuote("glmReadOBJ() failed: can't open data file \"marco2.obj\".\n") + "$");
+              ::testing::Eq("glmReadOBJ() failed: can't open data file \"marco2.obj\".\n"));
   en("sin-mtl");
   EXPECT_EXIT(leerMarco(), ::testing::ExitedWithCode(1),
-              "^" + regexQuote("glmReadMTL() failed: can't open material file \"ladrillos.mtl\".\n") +
-                  "$");
+              ::testing::Eq("glmReadMTL() failed: can't open material file \"ladrillos.mtl\".\n"));
 }
 
 // What the asset generator wrote into the runtime folder.

@@ -9,13 +9,6 @@
 namespace dolomite {
 namespace {
 
-Evento tecla(Evento::Tipo tipo, int codigo) {
-  Evento e;
-  e.tipo = tipo;
-  e.tecla = codigo;
-  return e;
-}
-const Evento FIRE = tecla(Evento::TECLA_ABAJO, tecla::ARRIBA);
 
 // Plays frames of `ms` until the ball in play is no longer the one fired, or
 // the time runs out. Returns the frames played.
@@ -92,7 +85,7 @@ TEST(Nivel, NothingMovesWhilePausedAndTheLevelStaysPaused) {
   l->frame(100);
   const Vector3 at = l->activeBall->position;
   l->state = Level::PAUSED;
-  l->handleEvent(tecla(Evento::TECLA_ABAJO, tecla::DERECHA));
+  l->handleEvent(eventoTecla(Evento::TECLA_ABAJO, tecla::DERECHA));
   l->frame(5000);
   EXPECT_EQ(l->activeBall->position.x, at.x);
   EXPECT_EQ(l->activeBall->position.y, at.y);
@@ -117,10 +110,10 @@ TEST(Nivel, APausedLostOrWonGameIsNotEndedAgainUntilResumed) {
 
 TEST(Nivel, KeysLetGoDuringAPauseStopTheArrow) {
   Level l(fijo(0.3f));
-  l.handleEvent(tecla(Evento::TECLA_ABAJO, tecla::IZQUIERDA));
+  l.handleEvent(eventoTecla(Evento::TECLA_ABAJO, tecla::IZQUIERDA));
   l.state = Level::PAUSED;
-  l.handleEvent(tecla(Evento::TECLA_ARRIBA, tecla::IZQUIERDA));
-  l.handleEvent(tecla(Evento::TECLA_ABAJO, tecla::DERECHA));  // ignored while paused
+  l.handleEvent(eventoTecla(Evento::TECLA_ARRIBA, tecla::IZQUIERDA));
+  l.handleEvent(eventoTecla(Evento::TECLA_ABAJO, tecla::DERECHA));  // ignored while paused
   l.state = Level::PLAYING;
   l.frame(200);
   EXPECT_EQ(l.arrow.angle, 0);

@@ -66,6 +66,14 @@ inline std::string dibujo(const Level& l) {
   return s;
 }
 
+inline Evento eventoTecla(Evento::Tipo tipo, int codigo) {
+  Evento e;
+  e.tipo = tipo;
+  e.tecla = codigo;
+  return e;
+}
+inline const Evento FIRE = eventoTecla(Evento::TECLA_ABAJO, tecla::ARRIBA);
+
 // A ball of colour c shot at the board from position p: placed there and
 // attached, as a landing does.
 inline Posicion aterrizar(Level& l, Color c, Vector3 p) {

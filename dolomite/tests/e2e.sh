@@ -43,22 +43,11 @@ launch() {
   fi
   GAME=$(timeout 20 xdotool search --sync --onlyvisible --name '^Glintara$' | head -n1)
   focus_game
-  wait_for "start" e2e_has_colour start $PILLAR 125 55 35 30 2000
+  e2e_wait_for "start" e2e_has_colour start $PILLAR 125 55 35 30 2000
 }
 focus_game() {
   xdotool mousemove --window "$GAME" 320 240
   xdotool windowfocus --sync "$GAME" 2>/dev/null || true
-}
-# wait_for SHOT CHECK...: takes screenshots until the check passes.
-wait_for() {
-  local name=$1 i
-  shift
-  for i in $(seq 80); do
-    e2e_shot "$name"
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
 }
 # read_text SHOT X Y W H: the panel text there (white letters), read by OCR;
 # the letter O and digit 0 look alike to it and are read as 0.
@@ -88,33 +77,18 @@ ball_colour() {
 chooser() { xdotool search --onlyvisible --name '^Seleccione nivel$' 2>/dev/null | head -n1; }
 chooser_open() { [ -n "$(chooser)" ]; }
 chooser_closed() { [ -z "$(chooser)" ]; }
-wait_until() {
-  local i
-  for i in $(seq 80); do
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
-}
 # pick FILE: l, then the file's name typed into the chooser and Return.
 pick() {
   focus_game
   xdotool key l
-  wait_until chooser_open || return 1
+  e2e_until chooser_open || return 1
   xdotool windowfocus --sync "$(chooser)" 2>/dev/null || true
   # A second showing keeps the last name: clear it first.
   xdotool key ctrl+a BackSpace
   xdotool type --delay 40 "$1"
   xdotool key Return
-  wait_until chooser_closed || return 1
+  e2e_until chooser_closed || return 1
   focus_game
-}
-exits_with() {
-  local want=$1 got
-  e2e_wait_exit 20
-  got=$E2E_STATUS
-  e2e_log "exit status $got"
-  [ "$got" = "$want" ]
 }
 no_crash() { ! grep -q -E 'AddressSanitizer|runtime error|Segmentation' "$E2E_STDOUT" "$E2E_STDERR"; }
 stdout_is_empty() { [ ! -s "$E2E_STDOUT" ]; }
@@ -137,14 +111,14 @@ e2e_check "start: Nivel: 0" says start "$LEVEL" "Nivel: 0"
 e2e_check "start: Velocidad: 1" says start "$SPEED" "Velocidad: 1"
 
 e2e_key h
-e2e_check "h shows the key help" wait_for help e2e_lit help 185 200 100 150 0.05
+e2e_check "h shows the key help" e2e_wait_for help e2e_lit help 185 200 100 150 0.05
 e2e_key h
-e2e_check "h again hides it" wait_for help-off e2e_dark help-off 185 200 100 150 0.01
+e2e_check "h again hides it" e2e_wait_for help-off e2e_dark help-off 185 200 100 150 0.01
 
 e2e_key KP_Add
-e2e_check "keypad + speeds up to 1.2" wait_for faster says faster "$SPEED" "Velocidad: 1.2"
+e2e_check "keypad + speeds up to 1.2" e2e_wait_for faster says faster "$SPEED" "Velocidad: 1.2"
 e2e_key KP_Subtract
-e2e_check "keypad - back to 1" wait_for slower says slower "$SPEED" "Velocidad: 1"
+e2e_check "keypad - back to 1" e2e_wait_for slower says slower "$SPEED" "Velocidad: 1"
 
 # The test level: straight up, a shot of any colour but grey bursts a pair
 # of its colour. Grey is the one colour it cannot burst: pick the level
@@ -169,18 +143,18 @@ e2e_check "chooser: the next ball's colour is named" \
 e2e_check "the arrow holds a ball that can burst" [ "$colour" != grey ]
 
 e2e_key Up
-e2e_check "the shot bursts a group of three: Puntaje: 60" wait_for burst says burst "$SCORE" "Puntaje: 60"
+e2e_check "the shot bursts a group of three: Puntaje: 60" e2e_wait_for burst says burst "$SCORE" "Puntaje: 60"
 e2e_check "the group is gone from the board" e2e_changed level burst $BOARD 300
 e2e_check "no ball dropped into the field" e2e_dark burst $FIELD 0.01
 
 # Cancelling the chooser keeps the level as it is.
 focus_game
 xdotool key l
-e2e_check "l opens the chooser again" wait_until chooser_open
+e2e_check "l opens the chooser again" e2e_until chooser_open
 e2e_shot chooser
 xdotool windowfocus --sync "$(chooser)" 2>/dev/null || true
 xdotool key Escape
-e2e_check "Escape closes it" wait_until chooser_closed
+e2e_check "Escape closes it" e2e_until chooser_closed
 focus_game
 sleep 0.5
 e2e_shot cancelled
@@ -188,19 +162,19 @@ e2e_check "cancelling keeps the board" same burst cancelled $BOARD 50
 e2e_check "cancelling keeps the points" says cancelled "$SCORE" "Puntaje: 60"
 
 e2e_key p
-e2e_check "p shows Paused" wait_for paused says paused "$MESSAGE" "Paused"
+e2e_check "p shows Paused" e2e_wait_for paused says paused "$MESSAGE" "Paused"
 e2e_check "on a black screen" e2e_dark paused $BOARD 0.01
 e2e_key p
-e2e_check "p again shows the board" wait_for resumed same burst resumed $BOARD 50
+e2e_check "p again shows the board" e2e_wait_for resumed same burst resumed $BOARD 50
 
 e2e_key 2
-e2e_check "2: wire frame" wait_for wire e2e_changed burst wire $PILLAR 500
+e2e_check "2: wire frame" e2e_wait_for wire e2e_changed burst wire $PILLAR 500
 e2e_key 2 1
-e2e_check "1: no textures, the bricks are plain" wait_for plain e2e_changed burst plain $PILLAR 500
+e2e_check "1: no textures, the bricks are plain" e2e_wait_for plain e2e_changed burst plain $PILLAR 500
 e2e_key 1
 
 e2e_key q
-e2e_check "q ends with status 0" exits_with 0
+e2e_check "q ends with status 0" e2e_exits_with 0
 e2e_check "nothing on standard output" stdout_is_empty
 e2e_check "play: no crash" no_crash
 keep_output
@@ -211,13 +185,13 @@ printf '<nivel numero="4"><filas><fila indice="0">' > "$WORK/run/roto.xml"
 launch
 pick roto.xml
 e2e_check "broken file: one line on standard error names it and why" \
-  wait_until stderr_has 'level "'"$WORK/run/roto.xml"'" not loaded: Error'
+  e2e_until stderr_has 'level "'"$WORK/run/roto.xml"'" not loaded: Error'
 sleep 0.5
 e2e_shot broken
 e2e_check "broken file: the current level stays (Nivel: 0)" says broken "$LEVEL" "Nivel: 0"
 e2e_check "broken file: not shown as won" e2e_dark broken $MESSAGE 0.01
 "$WORK/wm_delete" "$GAME"
-e2e_check "closing the window ends with status 0" exits_with 0
+e2e_check "closing the window ends with status 0" e2e_exits_with 0
 e2e_check "broken: no crash" no_crash
 keep_output
 

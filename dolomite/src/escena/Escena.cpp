@@ -17,16 +17,20 @@ GLuint listaHexagono = 0;
 
 const GLfloat BLANCO[4] = {1, 1, 1, 1};
 
+void listaEn(Vector3 p, GLuint lista) {
+  glPushMatrix();
+  glTranslatef(p.x, p.y, p.z);
+  glCallList(lista);
+  glPopMatrix();
+}
+
 class PintorGL : public Pintor {
  public:
   PintorGL(const MarcoGL* marco, GLuint ladrillo) : marco_(marco), ladrillo_(ladrillo) {}
 
   void celda(const Celda& c) override {
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, BLANCO);
-    glPushMatrix();
-    glTranslatef(c.centre.x, c.centre.y, c.centre.z);
-    glCallList(listaHexagono);
-    glPopMatrix();
+    listaEn(c.centre, listaHexagono);
   }
 
   void bola(const Bola& b) override {
@@ -34,10 +38,7 @@ class PintorGL : public Pintor {
     const GLfloat material[4] = {c.r, c.g, c.b, 1};
     glColor3f(c.r, c.g, c.b);
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, material);
-    glPushMatrix();
-    glTranslatef(b.position.x, b.position.y, b.position.z);
-    glCallList(listaEsfera);
-    glPopMatrix();
+    listaEn(b.position, listaEsfera);
   }
 
   void flecha(const Flecha& f) override {

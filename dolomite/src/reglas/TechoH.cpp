@@ -78,48 +78,46 @@ void TechoH::clearVisited() {
     for (Celda& c : rows_[k]) c.visited = false;
 }
 
-int TechoH::countGroup(Posicion from, Color colour) {
-  int count = 0;
-  std::vector<Posicion> pending{from};
+template <typename Pasa, typename Visita>
+void TechoH::flood(std::vector<Posicion> pending, Pasa pasa, Visita visita) {
   while (!pending.empty()) {
     const Posicion p = pending.back();
     pending.pop_back();
     if (!valid(p.fila, p.columna)) continue;
     Celda& c = rows_[p.fila][p.columna];
-    if (c.visited || !c.occupant || c.occupant->colour() != colour) continue;
-    c.visited = true;
-    ++count;
+    if (!pasa(c)) continue;
+    visita(c);
     for (const Posicion& n : neighbours(p.fila, p.columna)) pending.push_back(n);
   }
+}
+
+int TechoH::countGroup(Posicion from, Color colour) {
+  int count = 0;
+  flood(
+      {from},
+      [&](const Celda& c) { return !c.visited && c.occupant && c.occupant->colour() == colour; },
+      [&](Celda& c) {
+        c.visited = true;
+        ++count;
+      });
   return count;
 }
 
 void TechoH::burstGroup(Posicion from, Color colour) {
-  std::vector<Posicion> pending{from};
-  while (!pending.empty()) {
-    const Posicion p = pending.back();
-    pending.pop_back();
-    if (!valid(p.fila, p.columna)) continue;
-    Celda& c = rows_[p.fila][p.columna];
-    if (!c.occupant || c.occupant->colour() != colour) continue;
-    c.occupant->burst(*falling_, *score_);
-    c.occupant.reset();
-    for (const Posicion& n : neighbours(p.fila, p.columna)) pending.push_back(n);
-  }
+  flood(
+      {from}, [&](const Celda& c) { return c.occupant && c.occupant->colour() == colour; },
+      [&](Celda& c) {
+        c.occupant->burst(*falling_, *score_);
+        c.occupant.reset();
+      });
 }
 
 void TechoH::markHanging() {
-  std::vector<Posicion> pending;
-  for (int i = 0; top_ > 0 && i < cellsInRow(0); ++i) pending.push_back({0, i});
-  while (!pending.empty()) {
-    const Posicion p = pending.back();
-    pending.pop_back();
-    if (!valid(p.fila, p.columna)) continue;
-    Celda& c = rows_[p.fila][p.columna];
-    if (c.visited || !c.occupant) continue;
-    c.visited = true;
-    for (const Posicion& n : neighbours(p.fila, p.columna)) pending.push_back(n);
-  }
+  std::vector<Posicion> row0;
+  for (int i = 0; top_ > 0 && i < cellsInRow(0); ++i) row0.push_back({0, i});
+  flood(
+      row0, [](const Celda& c) { return !c.visited && c.occupant; },
+      [](Celda& c) { c.visited = true; });
 }
 
 void TechoH::dropLoose() {

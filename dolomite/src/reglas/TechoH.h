@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "Dibujable.h"
 
@@ -78,6 +79,10 @@ class TechoH : public Dibujable {
 
  private:
   Posicion nearestEmpty(Vector3 p) const;
+  // Visits the cells reached from `pending` over neighbours through valid
+  // cells that `pasa` lets through.
+  template <typename Pasa, typename Visita>
+  void flood(std::vector<Posicion> pending, Pasa pasa, Visita visita);
   void clearVisited();
   int countGroup(Posicion from, Color colour);
   void burstGroup(Posicion from, Color colour);
