@@ -15,7 +15,7 @@ trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
 E2E_SPLIT_STDERR=1
 
 # Closing the window the way a window manager does.
-cc -o "$WORK/wm_delete" "$HERE/../../garnet/tests/wm_delete.c" -lX11 || exit 1
+cc -o "$WORK/wm_delete" "$HERE/../../scripts/e2e/wm_delete.c" -lX11 || exit 1
 
 # Screen regions (window pixels, origin top left).
 PILLAR="125 150 50 200"     # front of the left pillar
