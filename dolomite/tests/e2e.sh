@@ -98,6 +98,13 @@ keep_output() {
   cp "$E2E_STDERR" "$E2E_OUT/$SCENARIO.err"
 }
 same() { ! e2e_changed "$@"; }
+# plain SHOT X Y W H: drawn (not black) but without a pattern.
+plain() {
+  local d
+  d=$(convert "$E2E_OUT/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray \
+    -format '%[fx:standard_deviation]' info:)
+  e2e_lit "$@" 0.05 && awk -v d="$d" 'BEGIN { exit !(d < 0.01) }'
+}
 
 # ------------------------------------------------------------------- play
 start play
@@ -138,8 +145,10 @@ done
 e2e_check "chooser: the picked level is drawn" e2e_lit level $BOARD 0.1
 e2e_check "chooser: Nivel: 7" says level "$LEVEL" "Nivel: 7"
 e2e_check "chooser: a new level starts with Puntaje: 0" says level "$SCORE" "Puntaje: 0"
+# (the plinth beside the name can read as a stray mark: the first word counts)
 e2e_check "chooser: the next ball's colour is named" \
-  bash -c "case \"\$1\" in Blanco|Rojo|Verde|Azul|Gris) exit 0;; esac; exit 1" _ "$(read_text level $COLOUR)"
+  bash -c "case \"\$1\" in Blanco|Rojo|Verde|Azul|Gris) exit 0;; esac; exit 1" _ \
+  "$(read_text level $COLOUR | awk '{ print $1 }')"
 e2e_check "the arrow holds a ball that can burst" [ "$colour" != grey ]
 
 e2e_key Up
@@ -193,6 +202,25 @@ e2e_check "broken file: not shown as won" e2e_dark broken $MESSAGE 0.01
 "$WORK/wm_delete" "$GAME"
 e2e_check "closing the window ends with status 0" e2e_exits_with 0
 e2e_check "broken: no crash" no_crash
+keep_output
+
+# ------------------------------------- no font, no brick picture: plays on
+start no-font
+rm "$WORK/run/arial.ttf" "$WORK/run/ladrillo.png"
+launch_plain() {
+  e2e_launch "$PROGRAM" "$WORK/run" || return 1
+  GAME=$(timeout 20 xdotool search --sync --onlyvisible --name '^Glintara$' | head -n1)
+  focus_game
+  e2e_wait_for no-font e2e_lit no-font $PILLAR 0.1
+}
+e2e_check "no font, no picture: the game starts" launch_plain
+e2e_check "no font: said on standard error" stderr_has 'font "arial.ttf" not loaded'
+e2e_check "no picture: IMG_Load says so on standard output" \
+  grep -q '^IMG_Load: .*ladrillo.png' "$E2E_STDOUT"
+e2e_check "no picture: the frame is drawn plain" plain no-font 130 150 40 200
+e2e_check "no font: no text in the panel" e2e_dark no-font 550 5 85 25 0.005
+e2e_key q
+e2e_check "no font: q ends with status 0" e2e_exits_with 0
 keep_output
 
 # ------------------------------------------------ the frame model missing

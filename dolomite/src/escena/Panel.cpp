@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -39,10 +40,14 @@ std::unique_ptr<FTFont> abrir(unsigned size) {
 
 HudPanel::HudPanel() {
   normal_ = abrir(30);
-  if (!normal_) return;
-  small_ = abrir(15);
-  large_ = abrir(45);
-  if (!small_ || !large_) normal_.reset();
+  if (normal_) {
+    small_ = abrir(15);
+    large_ = abrir(45);
+  }
+  if (!small_ || !large_) {
+    normal_.reset();
+    std::fprintf(stderr, "dolomite: font \"%s\" not loaded: the panel shows no text\n", FUENTE);
+  }
 }
 
 HudPanel::~HudPanel() = default;
