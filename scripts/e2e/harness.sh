@@ -65,7 +65,7 @@ e2e_launch() {
   shift 2
   E2E_RUNDIR=$rundir
   E2E_STDOUT="$E2E_OUT/program.out"
-  if [ "${E2E_SPLIT_STREAMS:-${E2E_SPLIT:-0}}" = 1 ]; then
+  if [ "${E2E_SPLIT_STREAMS:-0}" = 1 ]; then
     E2E_STDERR="$E2E_OUT/program.err"
     (cd "$rundir" && exec "$program" "$@") >"$E2E_STDOUT" 2>"$E2E_STDERR" &
   else
@@ -246,6 +246,39 @@ e2e_wait_exit() {
     sleep 0.1
   done
   return 0
+}
+
+# e2e_exits_with STATUS: waits (20 s at most) for the program to end by
+# itself with STATUS.
+e2e_exits_with() {
+  e2e_wait_exit 20
+  e2e_log "exit status $E2E_STATUS"
+  [ "$E2E_STATUS" = "$1" ]
+}
+
+# e2e_until CHECK...: runs the check every quarter second until it passes
+# (20 s at most). The machine may be loaded: wait for what is wanted rather
+# than sleep a fixed time.
+e2e_until() {
+  local i
+  for i in $(seq 80); do
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# e2e_wait_for SHOT CHECK...: takes the screenshot SHOT until the check
+# passes (20 s at most).
+e2e_wait_for() {
+  local name=$1 i
+  shift
+  for i in $(seq 80); do
+    e2e_shot "$name"
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
 }
 
 # e2e_stop: ends a program that is still running (between scenarios).

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <tinyxml.h>
 
+#include "TinyXmlText.h"
 #include "WinPath.h"
-#include "XmlText.h"
 
 const char* const ARCHIVO_NIVEL_CUSTOM = "Niveles/nuevo.xml";
 
@@ -134,14 +134,13 @@ void GrillaAXML(TiXmlElement* raiz, Burbuja*** grilla, int filas, int columnas) 
 }
 
 // Texts are compared as written: "si " is not "si".
-static void Parsear(TiXmlDocument& doc, const std::string& texto) {
-  xmltext::parseTinyXml(doc, texto, false);
+static bool Parsear(TiXmlDocument& doc, const std::string& texto) {
+  return tinyxmltext::parse(doc, texto);
 }
 
 Burbuja*** GrillaDesdeTexto(const std::string& texto) {
   TiXmlDocument doc;
-  Parsear(doc, texto);
-  if (doc.Error()) return nullptr;
+  if (!Parsear(doc, texto)) return nullptr;
   Burbuja*** g = NuevaGrilla();
   ElementsFromXML(&doc, g, 0);
   return g;
@@ -150,7 +149,7 @@ Burbuja*** GrillaDesdeTexto(const std::string& texto) {
 Nivel* XMLManager::GameFromXML(const char* archivo, bool dosJugadores) {
   std::string texto;
   TiXmlDocument doc;
-  if (!archivo || !winpath::readAll(archivo, texto) || (Parsear(doc, texto), doc.Error())) {
+  if (!archivo || !winpath::readAll(archivo, texto) || !Parsear(doc, texto)) {
     std::printf("Failed to load file \"%s\"\n", archivo ? archivo : "");
     std::fflush(stdout);
     return nullptr;

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "WinPath.h"
-#include "XmlText.h"
+#include "TinyXmlText.h"
 
 int matriz[FILAS][COLUMNAS];
 int matrizFichasMarcadas[FILAS][COLUMNAS];
@@ -214,10 +214,9 @@ void anotar(std::string& aviso, const std::string& problema) {
 bool cargarMatrizDesdeTexto(const std::string& texto, std::string& aviso) {
   aviso.clear();
   TiXmlDocument doc;
-  xmltext::parseTinyXml(doc, texto, true);
-  if (doc.Error()) {
-    aviso = std::string("no es XML valido: ") + doc.ErrorDesc() + " (linea " +
-            std::to_string(doc.ErrorRow()) + ")";
+  std::string error;
+  if (!tinyxmltext::parse(doc, texto, &error, true)) {
+    aviso = "no es XML valido: " + error;
     return false;
   }
   const TiXmlElement* tablero = doc.FirstChildElement("Tablero");

@@ -1,0 +1,36 @@
+// Drawing a frame of dolomite: the camera, the level (cells, balls, arrow,
+// floor line, frame model) and the head-up panel, then the switches of the
+// next frame.
+#pragma once
+
+#include <GL/gl.h>
+
+#include "Ajustes.h"
+#include "Level.h"
+
+namespace dolomite {
+
+class MarcoGL;
+class HudPanel;
+
+constexpr int ANCHO = 640, ALTO = 480;
+
+// Viewport, projection and clear colour of the window, and the display
+// lists every frame uses. Needs a current context and glutInit.
+void iniciarEscena();
+
+struct Escena {
+  const Level* level = nullptr;
+  const Ajustes* ajustes = nullptr;
+  const CameraState* camera = nullptr;
+  const MarcoGL* marco = nullptr;  // may be null: no frame model
+  GLuint brickTexture = 0;
+  HudPanel* panel = nullptr;
+};
+
+// Clears, places the camera, draws the level and the panel, and then sets
+// the switches (textures, wire frame, shading, light) for the next frame.
+void drawFrame(const Escena& e);
+void applySettings(const Ajustes& a);
+
+}  // namespace dolomite

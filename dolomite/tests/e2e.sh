@@ -1,0 +1,232 @@
+#!/usr/bin/env bash
+# End-to-end test of dolomite: runs the real program under Xvfb, drives it
+# with X key and mouse events (its FLTK level chooser too), reads the panel
+# with OCR and checks screenshots, output streams and exit statuses.
+# Usage: e2e.sh PROGRAM RUNDIR
+set -u
+PROGRAM=$1
+RUNDIR=$2
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/../../scripts/e2e/harness.sh"
+
+e2e_begin dolomite 640 480
+WORK=$(mktemp -d)
+trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
+E2E_SPLIT_STREAMS=1
+
+# Screen regions (window pixels, origin top left).
+PILLAR="125 150 50 200"     # front of the left pillar
+BOARD="180 60 280 140"      # the rows of the test level
+FIELD="185 200 270 150"     # empty play field under them
+SCORE="0 0 240 34"          # "Puntaje: N"
+LEVEL="500 0 140 34"        # "Nivel: N"
+SPEED="440 446 200 34"      # "Velocidad: N"
+COLOUR="0 446 200 34"       # colour name of the ball waiting in the magazine
+MESSAGE="240 200 200 60"    # "Paused", "GANO !!!", "PERDIO !!"
+
+SCENARIO=""
+start() {
+  SCENARIO=$1
+  rm -rf "$WORK/run"
+  cp -r "$RUNDIR" "$WORK/run"
+}
+# Starts the game in the scenario's folder; a game that shows no window ends
+# the test.
+launch() {
+  if ! e2e_launch "$PROGRAM" "$WORK/run"; then
+    e2e_check "$SCENARIO: the game window opens" false
+    e2e_finish
+    exit 1
+  fi
+  GAME=$(timeout 20 xdotool search --sync --onlyvisible --name '^Glintara$' | head -n1)
+  focus_game
+  e2e_wait_for "start" e2e_has_colour start $PILLAR 125 55 35 30 2000
+}
+focus_game() {
+  xdotool mousemove --window "$GAME" 320 240
+  xdotool windowfocus --sync "$GAME" 2>/dev/null || true
+}
+# read_text SHOT X Y W H: the panel text there (white letters), read by OCR;
+# the letter O and digit 0 look alike to it and are read as 0.
+read_text() {
+  convert "$E2E_OUT/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray \
+    -threshold 85% -negate -resize 300% "$WORK/ocr.png"
+  tesseract "$WORK/ocr.png" - --psm 7 2>/dev/null | head -n1 | tr 'O' '0'
+}
+# says SHOT "X Y W H" TEXT: the text read there is TEXT.
+says() {
+  local got
+  # shellcheck disable=SC2086
+  got=$(read_text "$1" $2)
+  [ "$got" = "$(printf '%s' "$3" | tr 'O' '0')" ] || { e2e_log "read '$got', wanted '$3'"; return 1; }
+}
+# the ball's colour on the arrow: red, green, blue, white or grey.
+ball_colour() {
+  convert "$E2E_OUT/$1.png" -crop 8x8+316+410 +repage -scale 1x1! \
+    -depth 8 txt:- | sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+    awk '{ r = $1; g = $2; b = $3
+           if (r > 150 && g > 150 && b > 150) print "white"
+           else if (r > 120 && g < 80 && b < 80) print "red"
+           else if (g > 120 && r < 80 && b < 80) print "green"
+           else if (b > 120 && r < 80 && g < 80) print "blue"
+           else print "grey" }'
+}
+chooser() { xdotool search --onlyvisible --name '^Seleccione nivel$' 2>/dev/null | head -n1; }
+chooser_open() { [ -n "$(chooser)" ]; }
+chooser_closed() { [ -z "$(chooser)" ]; }
+# pick FILE: l, then the file's name typed into the chooser and Return.
+pick() {
+  focus_game
+  xdotool key l
+  e2e_until chooser_open || return 1
+  xdotool windowfocus --sync "$(chooser)" 2>/dev/null || true
+  # A second showing keeps the last name: clear it first.
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 40 "$1"
+  xdotool key Return
+  e2e_until chooser_closed || return 1
+  focus_game
+}
+no_crash() { ! grep -q -E 'AddressSanitizer|runtime error|Segmentation' "$E2E_STDOUT" "$E2E_STDERR"; }
+stdout_is_empty() { [ ! -s "$E2E_STDOUT" ]; }
+stderr_has() { grep -q -F -- "$1" "$E2E_STDERR"; }
+keep_output() {
+  cp "$E2E_STDOUT" "$E2E_OUT/$SCENARIO.out"
+  cp "$E2E_STDERR" "$E2E_OUT/$SCENARIO.err"
+}
+same() { ! e2e_changed "$@"; }
+# plain SHOT X Y W H: drawn (not black) but without a pattern.
+plain() {
+  local d
+  d=$(convert "$E2E_OUT/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray \
+    -format '%[fx:standard_deviation]' info:)
+  e2e_lit "$@" 0.05 && awk -v d="$d" 'BEGIN { exit !(d < 0.01) }'
+}
+
+# ------------------------------------------------------------------- play
+start play
+cp "$HERE/fixtures/estallido.xml" "$WORK/run/estallido.xml"
+launch
+e2e_check "start: frame model drawn in brick red" e2e_has_colour start $PILLAR 125 55 35 30 2000
+e2e_check "start: arrow drawn" e2e_lit start 290 340 60 70 0.2
+e2e_check "start: empty board" e2e_dark start $FIELD 0.01
+e2e_check "start: Puntaje: 0" says start "$SCORE" "Puntaje: 0"
+e2e_check "start: Nivel: 0" says start "$LEVEL" "Nivel: 0"
+e2e_check "start: Velocidad: 1" says start "$SPEED" "Velocidad: 1"
+
+e2e_key h
+e2e_check "h shows the key help" e2e_wait_for help e2e_lit help 185 200 100 150 0.05
+e2e_key h
+e2e_check "h again hides it" e2e_wait_for help-off e2e_dark help-off 185 200 100 150 0.01
+
+e2e_key KP_Add
+e2e_check "keypad + speeds up to 1.2" e2e_wait_for faster says faster "$SPEED" "Velocidad: 1.2"
+e2e_key KP_Subtract
+e2e_check "keypad - back to 1" e2e_wait_for slower says slower "$SPEED" "Velocidad: 1"
+
+# The test level: straight up, a shot of any colour but grey bursts a pair
+# of its colour. Grey is the one colour it cannot burst: pick the level
+# again (a second later, for other random colours) until the arrow holds
+# another.
+colour=""
+for attempt in 1 2 3 4 5 6 7 8; do
+  pick estallido.xml || { e2e_log "chooser did not open or close"; break; }
+  [ "$attempt" = 1 ] && e2e_shot chooser-closed
+  sleep 1.5                                # the magazine loads the arrow in 0.75 s
+  e2e_shot level
+  colour=$(ball_colour level)
+  e2e_log "attempt $attempt: the arrow holds $colour"
+  [ "$colour" != grey ] && break
+  sleep 1
+done
+e2e_check "chooser: the picked level is drawn" e2e_lit level $BOARD 0.1
+e2e_check "chooser: Nivel: 7" says level "$LEVEL" "Nivel: 7"
+e2e_check "chooser: a new level starts with Puntaje: 0" says level "$SCORE" "Puntaje: 0"
+# (the plinth beside the name can read as a stray mark: the first word counts)
+e2e_check "chooser: the next ball's colour is named" \
+  bash -c "case \"\$1\" in Blanco|Rojo|Verde|Azul|Gris) exit 0;; esac; exit 1" _ \
+  "$(read_text level $COLOUR | awk '{ print $1 }')"
+e2e_check "the arrow holds a ball that can burst" [ "$colour" != grey ]
+
+e2e_key Up
+e2e_check "the shot bursts a group of three: Puntaje: 60" e2e_wait_for burst says burst "$SCORE" "Puntaje: 60"
+e2e_check "the group is gone from the board" e2e_changed level burst $BOARD 300
+e2e_check "no ball dropped into the field" e2e_dark burst $FIELD 0.01
+
+# Cancelling the chooser keeps the level as it is.
+focus_game
+xdotool key l
+e2e_check "l opens the chooser again" e2e_until chooser_open
+e2e_shot chooser
+xdotool windowfocus --sync "$(chooser)" 2>/dev/null || true
+xdotool key Escape
+e2e_check "Escape closes it" e2e_until chooser_closed
+focus_game
+sleep 0.5
+e2e_shot cancelled
+e2e_check "cancelling keeps the board" same burst cancelled $BOARD 50
+e2e_check "cancelling keeps the points" says cancelled "$SCORE" "Puntaje: 60"
+
+e2e_key p
+e2e_check "p shows Paused" e2e_wait_for paused says paused "$MESSAGE" "Paused"
+e2e_check "on a black screen" e2e_dark paused $BOARD 0.01
+e2e_key p
+e2e_check "p again shows the board" e2e_wait_for resumed same burst resumed $BOARD 50
+
+e2e_key 2
+e2e_check "2: wire frame" e2e_wait_for wire e2e_changed burst wire $PILLAR 500
+e2e_key 2 1
+e2e_check "1: no textures, the bricks are plain" e2e_wait_for plain e2e_changed burst plain $PILLAR 500
+e2e_key 1
+
+e2e_key q
+e2e_check "q ends with status 0" e2e_exits_with 0
+e2e_check "nothing on standard output" stdout_is_empty
+e2e_check "play: no crash" no_crash
+keep_output
+
+# -------------------------------------------- a file that is not a level
+start broken
+printf '<nivel numero="4"><filas><fila indice="0">' > "$WORK/run/roto.xml"
+launch
+pick roto.xml
+e2e_check "broken file: one line on standard error names it and why" \
+  e2e_until stderr_has 'level "'"$WORK/run/roto.xml"'" not loaded: Error'
+sleep 0.5
+e2e_shot broken
+e2e_check "broken file: the current level stays (Nivel: 0)" says broken "$LEVEL" "Nivel: 0"
+e2e_check "broken file: not shown as won" e2e_dark broken $MESSAGE 0.01
+e2e_close "$GAME"
+e2e_check "closing the window ends with status 0" e2e_exits_with 0
+e2e_check "broken: no crash" no_crash
+keep_output
+
+# ------------------------------------- no font, no brick picture: plays on
+start no-font
+rm "$WORK/run/arial.ttf" "$WORK/run/ladrillo.png"
+launch_plain() {
+  e2e_launch "$PROGRAM" "$WORK/run" || return 1
+  GAME=$(timeout 20 xdotool search --sync --onlyvisible --name '^Glintara$' | head -n1)
+  focus_game
+  e2e_wait_for no-font e2e_lit no-font $PILLAR 0.1
+}
+e2e_check "no font, no picture: the game starts" launch_plain
+e2e_check "no font: said on standard error" stderr_has 'font "arial.ttf" not loaded'
+e2e_check "no picture: IMG_Load says so on standard output" \
+  grep -q '^IMG_Load: .*ladrillo.png' "$E2E_STDOUT"
+e2e_check "no picture: the frame is drawn plain" plain no-font 130 150 40 200
+e2e_check "no font: no text in the panel" e2e_dark no-font 550 5 85 25 0.005
+e2e_key q
+e2e_check "no font: q ends with status 0" e2e_exits_with 0
+keep_output
+
+# ------------------------------------------------ the frame model missing
+start no-model
+rm "$WORK/run/marco2.obj"
+(cd "$WORK/run" && exec "$PROGRAM") >"$E2E_OUT/no-model.out" 2>"$E2E_OUT/no-model.err"
+status=$?
+e2e_check "no frame model: status 1" [ "$status" = 1 ]
+e2e_check "no frame model: the reader says so on standard error" \
+  grep -q -x -F 'glmReadOBJ() failed: can'"'"'t open data file "marco2.obj".' "$E2E_OUT/no-model.err"
+
+e2e_finish
