@@ -113,9 +113,13 @@ TEST_F(EditorSave, AFailedWriteShowsARedMessageNotSuccess) {
   ::mkdir("niveles/nuevo.xml/x", 0755);
   EditorNivel e;
   e.mouseInput(486, 162, true);
+  // The reason goes to standard error only.
+  testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   e.saveLvl(100);
-  testing::internal::GetCapturedStderr();
+  std::fflush(stdout);
+  EXPECT_EQ("", testing::internal::GetCapturedStdout());
+  EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("nuevo.xml"));
   EXPECT_STREQ("Error al guardar!", e.mensajeVisible(100));
   EXPECT_EQ(255, r);
 }

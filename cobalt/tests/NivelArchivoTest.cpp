@@ -66,9 +66,13 @@ TEST(LevelReader, ToleranceCases) {
        celda("si", "99999999999999999999", "0", "1") + "</NIVEL>",
        {"........", "........"}},
       {"values that are not numbers are skipped",
-       "<NIVEL>" + celda("si", "x", "0", "1") + celda("si", "0", "1a", "1") +
-       celda("si", "0", "2", "rojo") + celda("si", " 1 ", "\n2\n", "4") + "</NIVEL>",
-       {"........", "..N....."}},
+       "<NIVEL>" + celda("si", "x", "0", "1") + celda("si", "", "1", "1") +
+       celda("si", "0", "2", "rojo") + celda("si", "0", "-", "1") + "</NIVEL>",
+       {"........", "........"}},
+      {"a number is read up to its first other character",
+       "<NIVEL>" + celda("si", "0", "1a", "1") + celda("si", " 1 ", "\n2\n", "4") +
+       celda("si", "1.0", "3.9", "2.7") + celda("si", "+0", "5e1", "3") + "</NIVEL>",
+       {".A...Y..", "..NV...."}},
       {"BURBUJA is found anywhere, any root",
        "<OTRO><A><B>" + celda("si", "0", "0", "0") + "</B></A>" + celda("si", "0", "1", "1") + "</OTRO>",
        {"RA......", "........"}},

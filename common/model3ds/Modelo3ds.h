@@ -7,7 +7,8 @@
 // memory outside the record or loop: a chunk that claims more bytes than its
 // parent holds is cut to the parent, a list that claims more entries than
 // its chunk holds keeps the entries that are there, and the read stops at the
-// first such fault, keeping what was read and saying so on standard error.
+// first such fault, keeping what was read. amber's loader says so on
+// standard error; garnet's reads silently and reports through its result.
 // After any read every face refers to vertices below `numVertices`.
 #pragma once
 
@@ -94,8 +95,10 @@ void vaciar(ModeloMalla<N>& m) {
 using MallaBase = ModeloMalla<8000>;
 extern MallaBase modeloBase;
 
-// Empties `malla` and reads `archivo` into it silently, closing the file.
-// When `archivo` is nullptr (it could not be opened) nothing changes.
+// Empties `malla` and reads `archivo` into it, closing the file. Prints
+// nothing, on either stream: a damaged file gives Parcial, and the caller
+// decides what to say. When `archivo` is nullptr (it could not be opened)
+// nothing changes.
 model3ds::Resultado cargarMallaBase(std::FILE* archivo, MallaBase& malla);
 // The same into `modeloBase`.
 model3ds::Resultado cargarModeloBase(std::FILE* archivo);

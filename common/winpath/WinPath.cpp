@@ -18,7 +18,26 @@ bool exists(const std::string& p) {
   return ::lstat(p.c_str(), &st) == 0;
 }
 
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+// A name in Latin-1: every character of U+0080..U+00FF written in UTF-8
+// (two bytes) becomes its one Latin-1 byte; other bytes stay as they are.
+std::string asLatin1(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t k = 0; k < s.size(); ++k) {
+    const unsigned char c = s[k];
+    const unsigned char next = k + 1 < s.size() ? s[k + 1] : 0;
+    if ((c == 0xC2 || c == 0xC3) && (next & 0xC0) == 0x80) {
+      out += static_cast<char>(((c & 0x03) << 6) | (next & 0x3F));
+      ++k;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+bool equalsIgnoringCase(const std::string& rawA, const std::string& rawB) {
+  const std::string a = asLatin1(rawA), b = asLatin1(rawB);
   if (a.size() != b.size()) return false;
   for (size_t k = 0; k < a.size(); ++k) {
     unsigned char x = a[k], y = b[k];
@@ -82,43 +101,60 @@ std::FILE* open(const std::string& name, const char* mode) {
   return std::fopen(resolve(name).c_str(), mode);
 }
 
+namespace {
+
+// fsync's answer for a file that cannot be synchronised at all (some file
+// systems, pipes): the data went through write all the same.
+bool cannotSync(int e) { return e == EINVAL || e == EROFS || e == ENOTSUP || e == EOPNOTSUPP; }
+
+// A new, empty file beside `target`, created as any program creates one
+// (0666 less the umask, or the folder's default ACL); -1 on failure.
+int createTemporary(const std::string& target, std::string& tmp) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
 bool writeAtomically(const std::string& name, const std::string& contents,
                      std::string* error) {
-  auto fail = [&](const std::string& what) {
-    if (error) *error = what;
-    return false;
-  };
   const std::string target = resolve(name);
-  std::string tmpl = target + ".tmpXXXXXX";
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  int fd = ::mkstemp(buf.data());
-  if (fd < 0) return fail(target + ": " + std::strerror(errno));
-  const std::string tmp(buf.data());
+  struct stat old;
+  const bool replaces = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
+  std::string tmp;
+  const int fd = createTemporary(target, tmp);
+  if (fd < 0) {
+    if (error) *error = target + ": " + std::strerror(errno);
+    return false;
+  }
+  int e = 0;
   size_t done = 0;
-  while (done < contents.size()) {
+  while (!e && done < contents.size()) {
     ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
     if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return fail(target + ": " + std::strerror(e));
+      if (errno != EINTR) e = errno;
+    } else {
+      done += static_cast<size_t>(n);
     }
-    done += static_cast<size_t>(n);
   }
-  // mkstemp makes 0600 files; a level file should read like any other.
-  ::fchmod(fd, 0644);
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    int e = errno;
+  // A file that replaces another keeps its permissions. Best effort: a file
+  // system without permissions refuses, and the save is no worse for it.
+  if (!e && replaces) (void)::fchmod(fd, old.st_mode & 07777);
+  if (!e && ::fsync(fd) != 0 && !cannotSync(errno)) e = errno;
+  // Closed whatever happened; a delayed write error can show only here.
+  if (::close(fd) != 0 && !e && errno != EINTR) e = errno;
+  if (!e && ::rename(tmp.c_str(), target.c_str()) != 0) e = errno;
+  if (e) {
     ::unlink(tmp.c_str());
-    return fail(target + ": " + std::strerror(e));
-  }
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    int e = errno;
-    ::unlink(tmp.c_str());
-    return fail(target + ": " + std::strerror(e));
+    if (error) *error = target + ": " + std::strerror(e);
+    return false;
   }
   return true;
 }

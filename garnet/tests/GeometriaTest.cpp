@@ -194,22 +194,40 @@ struct EnCarpeta : ::testing::Test {
   }
 };
 
-TEST_F(EnCarpeta, AMissingOrEmptyModelLeavesNothingToDraw) {
-  testing::internal::CaptureStdout();
-  EXPECT_TRUE(cargarBase().empty());
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("extra/base.3ds"), std::string::npos);
-  escribir("not a model");
+// What went wrong with the model is said on standard error; standard output
+// carries the game's own trace only.
+struct Salidas {
+  std::string salida, errores;
+};
+
+template <typename F>
+Salidas capturar(F&& f) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  EXPECT_TRUE(cargarBase().empty());
-  testing::internal::GetCapturedStderr();
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("extra/base.3ds"), std::string::npos);
+  f();
+  std::fflush(stdout);
+  Salidas s;
+  s.salida = testing::internal::GetCapturedStdout();
+  s.errores = testing::internal::GetCapturedStderr();
+  return s;
+}
+
+TEST_F(EnCarpeta, AMissingOrEmptyModelLeavesNothingToDraw) {
+  Salidas s = capturar([] { EXPECT_TRUE(cargarBase().empty()); });
+  EXPECT_EQ(s.salida, "");
+  EXPECT_EQ(s.errores, "ERROR: No se puede leer el modelo extra/base.3ds.\n");
+  escribir("not a model");
+  s = capturar([] { EXPECT_TRUE(cargarBase().empty()); });
+  EXPECT_EQ(s.salida, "");
+  EXPECT_EQ(s.errores, "ERROR: El modelo extra/base.3ds no tiene triangulos.\n");
 }
 
 #ifdef GARNET_HAS_3DS_WRITER
 TEST_F(EnCarpeta, TheShippedBaseIsReadWholeAndATruncatedOneInPart) {
   ASSERT_TRUE(model3dswriter::writeLauncherBase3ds("extra/base.3ds"));
-  const auto entera = cargarBase();
+  std::vector<TrianguloBase> entera;
+  Salidas s = capturar([&] { entera = cargarBase(); });
+  EXPECT_EQ(s.salida + s.errores, "");
   EXPECT_EQ(entera.size(), model3dswriter::launcherBaseMesh().faces.size());
   // Scaled by 0.05 and turned -90 degrees about x at (4, 0, 0), it stands on
   // the floor and holds the waiting bubble at (4, -2, 0).
@@ -228,10 +246,13 @@ TEST_F(EnCarpeta, TheShippedBaseIsReadWholeAndATruncatedOneInPart) {
     std::fclose(f);
   }
   escribir(bytes.substr(0, bytes.size() * 2 / 3));
-  testing::internal::CaptureStderr();
-  const auto parte = cargarBase();
-  testing::internal::GetCapturedStderr();
+  std::vector<TrianguloBase> parte;
+  s = capturar([&] { parte = cargarBase(); });
   EXPECT_LE(parte.size(), entera.size());
+  EXPECT_FALSE(parte.empty());
+  EXPECT_EQ(s.salida, "");
+  EXPECT_EQ(s.errores,
+            "AVISO: El modelo extra/base.3ds esta danado; se dibuja lo que se pudo leer.\n");
 }
 #endif
 

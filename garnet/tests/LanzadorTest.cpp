@@ -97,17 +97,44 @@ TEST_F(Mesa, TheRightLimitReflectsSixtyToOneHundredTwenty) {
   EXPECT_GT(lanzador.direccionDisparo.y, 0.0f);
 }
 
-TEST_F(Mesa, ReflectionDoesNotCorrectThePosition) {
-  // Still beyond the left limit after a turn: it turns again.
+TEST_F(Mesa, AShotCarriedFarPastALimitByALongStepComesBackAndLands) {
+  // A stall of 200 ms at full speed carries a shot at 100 degrees from
+  // x = -0.45 to about -1.1, far past the left limit. It turns once; the next
+  // short steps, still beyond the limit but moving inwards, must not turn it
+  // back out, or it would rise out of sight for ever.
+  tablero.colocar(0, 0, colorDeCodigo(0));
+  tablero.calcularVecinos();
   lanzador.posicionDisparo = Punto{-0.45f, 3.0f, 0.0f};
   lanzador.anguloDisparo = 100.0f;
   lanzador.direccionDisparo = direccionDeAngulo(100.0f);
   lanzador.enVuelo = true;
-  lanzador.avanzarDisparo(50);  // to x < -0.5
+  lanzador.velocidadDisparo = Lanzador::VELOCIDAD_MAX;
+  ASSERT_EQ(lanzador.avanzarDisparo(200), Vuelo::EnCurso);
+  EXPECT_LT(lanzador.posicionDisparo.x, -1.0f);
   EXPECT_EQ(lanzador.anguloDisparo, 80.0f);
-  lanzador.velocidadDisparo = 0.001f;
-  lanzador.avanzarDisparo(1);  // barely moves back, still beyond
-  EXPECT_EQ(lanzador.anguloDisparo, 100.0f);
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(lanzador.avanzarDisparo(5), Vuelo::EnCurso);
+    EXPECT_EQ(lanzador.anguloDisparo, 80.0f) << "step " << i;
+  }
+  EXPECT_LT(lanzador.posicionDisparo.x, -0.5f);  // still beyond, on its way back
+  // It passes within reach of the bubble at (0, 0) and lands beside it.
+  EXPECT_EQ(volar(), Vuelo::Aterrizo);
+  EXPECT_EQ(tablero.contarBolas(), 2);
+}
+
+TEST_F(Mesa, TheSameHoldsAtTheRightLimit) {
+  lanzador.posicionDisparo = Punto{8.0f, 3.0f, 0.0f};
+  lanzador.anguloDisparo = 60.0f;
+  lanzador.direccionDisparo = direccionDeAngulo(60.0f);
+  lanzador.enVuelo = true;
+  lanzador.velocidadDisparo = Lanzador::VELOCIDAD_MAX;
+  ASSERT_EQ(lanzador.avanzarDisparo(300), Vuelo::EnCurso);
+  EXPECT_GT(lanzador.posicionDisparo.x, 10.0f);
+  EXPECT_EQ(lanzador.anguloDisparo, 120.0f);
+  ASSERT_EQ(lanzador.avanzarDisparo(5), Vuelo::EnCurso);
+  EXPECT_EQ(lanzador.anguloDisparo, 120.0f);
+  // An empty grid: it lands at the ceiling once back inside, and wins.
+  EXPECT_EQ(volar(), Vuelo::Gano);
 }
 
 TEST_F(Mesa, AboveTheCeilingOutsideTheFieldItKeepsRising) {

@@ -83,15 +83,21 @@ TEST(Escritura, RoundTripsThroughTheFileAndReplacesItWhole) {
 TEST(Escritura, AFailedSaveSaysZero) {
   Editor e;
   e.editorColores[0][0] = 2;
+  // Standard output holds the result line alone; the reason is on standard
+  // error.
   ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(e.guardar(::testing::TempDir() + "no-such-dir/nivel0.xml"));
-  const std::string salida = ::testing::internal::GetCapturedStdout();
-  EXPECT_NE(salida.find("Saving result: 0\n"), std::string::npos) << salida;
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Saving result: 0\n");
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("no-such-dir/nivel0.xml"),
+            std::string::npos);
 
   const std::string ruta = ::testing::TempDir() + "garnet_nivel0.xml";
   ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   EXPECT_TRUE(e.guardar(ruta));
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Saving result: 1\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   std::remove(ruta.c_str());
 }
 

@@ -13,9 +13,6 @@ e2e_begin garnet 800 600
 WORK=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
 
-# Closing the window the way a window manager does.
-cc -o "$WORK/wm_delete" "$HERE/../../scripts/e2e/wm_delete.c" -lX11 || exit 1
-
 # Screen regions (window pixels).
 MENU_NUEVA="298 98 160 30"
 MENU_PICTURE="10 300 780 290"
@@ -100,7 +97,7 @@ has_colours() {
     e2e_has_colour "$name" $region $c 90 100 || return 1
   done
 }
-closes() { "$WORK/wm_delete" "$(xdotool search --onlyvisible --name '^GLINTARA$' | head -n1)"; }
+closes() { e2e_close "$(xdotool search --onlyvisible --name '^GLINTARA$' | head -n1)"; }
 # Game screen checks. detail: spread of a region's colours (a texture shows
 # detail, a lit flat face hardly any); mean: its mean brightness.
 detail() {
@@ -116,11 +113,11 @@ darker() {
   b=$(mean "$2" "$3" "$4" "$5" "$6")
   awk -v a="$a" -v b="$b" -v f="${7:-0.8}" 'BEGIN { exit !(a < b * f) }'
 }
-# coloured NAME X Y W H: pixels with a channel above 100.
+# coloured NAME X Y W H [T]: pixels with a channel above T (100).
 coloured() {
   convert "$E2E_OUT/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 txt:- |
     sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-    awk '$1 > 100 || $2 > 100 || $3 > 100 { c++ } END { print c + 0 }'
+    awk -v t="${6:-100}" '$1 > t || $2 > t || $3 > t { c++ } END { print c + 0 }'
 }
 same() { ! e2e_changed "$@"; }
 # pixel NAME X Y: "R G B" of one pixel.
@@ -407,7 +404,9 @@ for attempt in 1 2 3 4 5 6; do
   if e2e_changed burst-before burst-after $SCORE 20; then
     for i in $(seq 150); do
       convert "$WORK/frame$i.xwd" "$E2E_OUT/burst-frame.png"
-      if [ "$(coloured burst-frame $FIELD_BELOW)" -gt 4000 ]; then
+      # Lit with the floor's normal, which the default light meets edge-on,
+      # the particles show only the ambient fifth of their colour.
+      if [ "$(coloured burst-frame $FIELD_BELOW 25)" -gt 4000 ]; then
         cp "$E2E_OUT/burst-frame.png" "$E2E_OUT/burst-particles.png"
         burst=yes
         break

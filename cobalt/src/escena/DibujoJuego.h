@@ -14,9 +14,11 @@ void iniciarDibujoJuego();
 void dibujarBurbuja(const Burbuja& b, float sx = 1, float sy = 1, float sz = 1);
 // One player's board in the player's frame.
 void dibujarJugador(const Jugador& j, bool texturas);
-// The background, then the boards or, once a player has finished, the end screen.
+// The bursts' particles, the background, then the boards or, once a player
+// has finished, the end screen (the other player's bursts go on under it).
 void dibujarNivel(const Nivel& n, bool texturas);
-// The particles of every burst in the players' effect lists, in the camera frame.
+// The particles of every burst in the players' effect lists, in the camera
+// frame; drawn before anything but the sun and the orbiting models.
 void dibujarExplosiones(const Nivel& n);
 void dibujarFin(const FinPartida& f);
 // The 3-D score beside a board.

@@ -41,8 +41,9 @@ void estadoFijo() {
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_LIGHT0);
   glEnable(GL_BLEND);
-  // Bubbles are scaled unit spheres: keep their normals unit length.
-  glEnable(GL_NORMALIZE);
+  // Normals are not normalised: what is drawn under a scale (the box, the
+  // score digits, the pause sign, shrinking and growing bubbles) is lit
+  // accordingly, as this game always has been.
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -71,7 +72,7 @@ void TheLighter(unsigned t, bool texturas) {
   bool atada = texturas && usarTextura(texIDSUN, true);
   if (!atada) glDisable(GL_TEXTURE_2D);
   glRotatef(angulo, -1, 0, 1);
-  glCallList(GAME_HIGH_QUALITY ? primitivas().sol.elegir(2) : primitivas().solBajo);
+  glCallList(GAME_HIGH_QUALITY ? primitivas().sol.pick(2) : primitivas().solBajo);
   if (atada) soltarTextura();
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_LIGHTING);
@@ -100,7 +101,8 @@ void dibujarFondo(float ang, bool texturas) {
   // spare the software rasteriser a read and a write on every pixel.
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  glCallList(GAME_HIGH_QUALITY ? primitivas().fondoAlto : primitivas().fondoBajo);
+  const Primitivas& p = primitivas();
+  glCallList(!GAME_HIGH_QUALITY ? p.fondoBajo : facets::facetsShow() ? p.fondoCompleto : p.fondoAlto);
   glDepthMask(GL_TRUE);
   glEnable(GL_BLEND);
   glPopMatrix();

@@ -17,7 +17,8 @@ Textura cargarTextura(const char* archivo) {
   FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(ruta.c_str(), 0);
   if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(ruta.c_str());
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
-    std::printf("No lo soporta\n");
+    // No line break of its own: the lines below follow on the same line.
+    std::printf("No lo soporta");
     std::printf("Paso algo: errno = %i\n", errno);
     std::printf("Toma otro dato: Image format = %i\n", static_cast<int>(fif));
     std::printf("SDL Error = %s\n", SDL_GetError());

@@ -4,6 +4,19 @@
 
 #ifdef COBALT_CON_MODELOS
 
+GLMmaterial materialDeGrupo(const GLMmodel& m, const GLMgroup& g) {
+  if (m.materials && g.material < m.nummaterials) return m.materials[g.material];
+  // The reader's "default" material.
+  GLMmaterial d = {};
+  for (int k = 0; k < 3; ++k) {
+    d.diffuse[k] = 0.8f;
+    d.ambient[k] = 0.2f;
+  }
+  d.diffuse[3] = d.ambient[3] = d.specular[3] = 1.0f;
+  d.shininess = 65.0f;
+  return d;
+}
+
 std::unique_ptr<cargar3D> cargar3D::crear(const char* textura, const char* obj, bool conTextura,
                                           bool conNormales, int ancho, int alto) {
   return std::unique_ptr<cargar3D>(new cargar3D(textura, obj, conTextura, conNormales, ancho, alto));
@@ -20,8 +33,10 @@ cargar3D::cargar3D(const char* archivoTextura, const char* obj, bool conTextura_
   glNewList(lista, GL_COMPILE);
   glDisable(GL_COLOR_MATERIAL);
   for (GLMgroup* g = m->groups; g; g = g->next) {
-    if (!conTextura && m->materials && g->material < m->nummaterials) {
-      const GLMmaterial& mat = m->materials[g->material];
+    if (!conTextura) {
+      // A model without a material library is not left with whatever
+      // material was set before it.
+      const GLMmaterial mat = materialDeGrupo(*m, *g);
       glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, mat.ambient);
       glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, mat.diffuse);
       glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, mat.specular);

@@ -36,3 +36,10 @@ class cargar3D {
   GLuint lista;
   bool texturas;
 };
+
+#ifdef COBALT_CON_MODELOS
+// The material a group of an untextured model is drawn with: its own from
+// the library, or the reader's default (0.8 grey diffuse, 0.2 ambient, no
+// specular, shininess 65) when the model names no library.
+GLMmaterial materialDeGrupo(const GLMmodel& modelo, const GLMgroup& grupo);
+#endif

@@ -8,6 +8,7 @@
 #include <tinyxml.h>
 
 #include "WinPath.h"
+#include "XmlText.h"
 
 const char* const ARCHIVO_NIVEL_CUSTOM = "Niveles/nuevo.xml";
 
@@ -15,16 +16,16 @@ namespace {
 const int FILAS = 12;
 const int COLUMNAS = 8;
 
-// A whole decimal integer, blanks around it allowed; false for anything else,
-// so that a value that is not a number never picks a cell.
+// The integer a text begins with, after any blanks, as the XML library's
+// integer reading takes it: "1.0" is 1 and "3 " is 3. False for a text that
+// does not begin with a number, or one beyond int, so that such a value
+// never picks a cell.
 bool entero(const char* texto, int& valor) {
   if (!texto) return false;
   errno = 0;
   char* fin = nullptr;
   long v = std::strtol(texto, &fin, 10);
   if (fin == texto || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
-  while (*fin == ' ' || *fin == '\t' || *fin == '\n' || *fin == '\r') ++fin;
-  if (*fin) return false;
   valor = static_cast<int>(v);
   return true;
 }
@@ -134,12 +135,7 @@ void GrillaAXML(TiXmlElement* raiz, Burbuja*** grilla, int filas, int columnas) 
 
 // Texts are compared as written: "si " is not "si".
 static void Parsear(TiXmlDocument& doc, const std::string& texto) {
-  TiXmlBase::SetCondenseWhiteSpace(false);
-  // The parser steps over a whole UTF-8 sequence at once, so a file that ends
-  // inside one would be read past its end: trailing zero bytes stop it.
-  std::string buffer = texto.substr(0, texto.find('\0'));
-  buffer.append(16, '\0');
-  doc.Parse(buffer.c_str());
+  xmltext::parseTinyXml(doc, texto, false);
 }
 
 Burbuja*** GrillaDesdeTexto(const std::string& texto) {

@@ -57,6 +57,8 @@ void frameDosJugadores(benchmark::State& state, Nivel* n, int vista = 0) {
     return;
   }
   HUD hud;
+  // The HUD puts line mode back after its text only when it knows.
+  hud.SetWireFrameOnOff(vista == 2);
   float tita = 0;
   int cuadro = 0;
   auto dibujar = [&] {
@@ -72,11 +74,7 @@ void frameDosJugadores(benchmark::State& state, Nivel* n, int vista = 0) {
       drawSatellite(tita, true);
     }
     n->actualizarPosicion(33);
-    if (partes & 1) dibujarFondo(n->ang, true);
-    if (partes & 4) {
-      glPushMatrix(); glTranslatef(-20, 0, 0); dibujarJugador(*n->jugador2, true); glPopMatrix();
-      glPushMatrix(); glTranslatef(20, 0, 0); dibujarJugador(*n->jugador1, true); glPopMatrix();
-    }
+    // In the game's order: particles, sky, boards.
     if (partes & 16) {
       // Three bubbles of each board burst every second: 150 particles a
       // board in the air all the time.
@@ -86,6 +84,11 @@ void frameDosJugadores(benchmark::State& state, Nivel* n, int vista = 0) {
             j->explosiones->Add(new Burbuja(2.0f * k, -1, 0, 1, static_cast<COLOR>(k), 0, 0,
                                             EXPLOTANDO, 0, k));
       dibujarExplosiones(*n);
+    }
+    if (partes & 1) dibujarFondo(n->ang, true);
+    if (partes & 4) {
+      glPushMatrix(); glTranslatef(-20, 0, 0); dibujarJugador(*n->jugador2, true); glPopMatrix();
+      glPushMatrix(); glTranslatef(20, 0, 0); dibujarJugador(*n->jugador1, true); glPopMatrix();
     }
     if (partes & 8) hud.draw();
     glFinish();

@@ -110,10 +110,18 @@ TEST_F(GlmRead, GroupNameIsTheRestOfTheLineWithItsLeadingBlank) {
     EXPECT_EQ(glmFindGroup(m, "wheel"), nullptr);
     EXPECT_EQ(err_, "");
   }
-  // On the last line with no line end there is no line end to drop.
+  // What is dropped is the line end. The last line of a file that does not
+  // end with one keeps every character: cutting its last letter instead
+  // would turn a return to " wheel" into a new, empty group " whee" at the
+  // head of the list, the group a frame-model reader draws.
   GLMmodel* m = read(fixture("wheel_at_end.obj"));
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(groupNames(m), (std::vector<std::string>{" wheel", "default"}));
+  m = read(fixture("wheel_again_at_end.obj"));
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(groupNames(m), (std::vector<std::string>{" wheel", "default"}));
+  EXPECT_EQ(m->groups->numtriangles, 1u);
+  EXPECT_EQ(err_, "");
 }
 
 TEST_F(GlmRead, CornerFormatsAndFans) {

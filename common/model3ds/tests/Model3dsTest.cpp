@@ -62,22 +62,29 @@ w::Mesh grid(int vertices, int faces) {
   return m;
 }
 
-// Both readers on one file. amber's trace is dropped; damage reports go to
-// standard error as in the games and are captured.
+// Both readers on one file. amber's trace is dropped and its damage reports
+// (standard error) are captured; garnet's reader is silent, and whatever it
+// would print on either stream is captured apart.
 struct Lecturas {
   CargadorModelo amber;
   bool amberLeyo = false;
   std::unique_ptr<MallaBase> garnet{new MallaBase()};
   Resultado garnetResultado = Resultado::Fallo;
   std::string avisos;
+  std::string garnetSalida;
 };
 
 std::unique_ptr<Lecturas> leerAmbos(const std::string& path) {
   std::unique_ptr<Lecturas> l(new Lecturas());
   testing::internal::CaptureStderr();
   l->amberLeyo = l->amber.cargar(path, nullptr);
-  l->garnetResultado = cargarMallaBase(std::fopen(path.c_str(), "rb"), *l->garnet);
   l->avisos = testing::internal::GetCapturedStderr();
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  l->garnetResultado = cargarMallaBase(std::fopen(path.c_str(), "rb"), *l->garnet);
+  std::fflush(stdout);
+  l->garnetSalida = testing::internal::GetCapturedStdout();
+  l->garnetSalida += testing::internal::GetCapturedStderr();
   return l;
 }
 
@@ -375,8 +382,9 @@ TEST(Model3ds, NormalsAverageTheUnitNormalsOfTheFacesAtEachVertex) {
   }
 }
 
-// Damaged files: the reader keeps what came before the damage, says so on
-// standard error and never reads outside the data (ASan watches that).
+// Damaged files: the reader keeps what came before the damage and never reads
+// outside the data (ASan watches that). amber's says so on standard error;
+// garnet's says nothing and tells its caller through the result.
 TEST(Model3ds, DamagedFilesKeepWhatWasReadBeforeTheDamage) {
   const w::Mesh e = pyramid();
   const std::string good = w::serialize(w::fileChunk({e}));
@@ -471,6 +479,7 @@ TEST(Model3ds, DamagedFilesKeepWhatWasReadBeforeTheDamage) {
     EXPECT_TRUE(l->amberLeyo);
     EXPECT_EQ(c.damaged ? Resultado::Parcial : Resultado::Completo, l->garnetResultado);
     EXPECT_EQ(c.damaged, l->avisos.find("3DS: ") != std::string::npos) << l->avisos;
+    EXPECT_EQ("", l->garnetSalida);
     EXPECT_EQ(c.vertices, l->amber.modelo->numVertices);
     EXPECT_EQ(c.faces, l->amber.modelo->numPoligonos);
     EXPECT_EQ(c.vertices, l->garnet->numVertices);

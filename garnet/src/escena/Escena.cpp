@@ -134,23 +134,31 @@ void esfera(const BolaJuego& b, bool alambre) {
   glPopMatrix();
 }
 
+// The particles and the aim line are lit like everything else, with the
+// normal the floor left: (0, 1, 0), which the default light, shining along
+// -z, meets edge-on, so they show mostly the ambient share of their colour.
+void normalDelSuelo() { glNormal3f(0, 1, 0); }
+
 void dibujarParticulas(const Particulas& ps) {
-  // Flat squares facing the start view; one batch for all of them.
-  glNormal3f(0, 0, 1);
-  glBegin(GL_QUADS);
+  // Each square is the two triangles of a four-vertex strip (top right, top
+  // left, bottom right, bottom left), so a wire frame shows its diagonal;
+  // one batch for all of them.
+  glBegin(GL_TRIANGLES);
   const float m = Particulas::MITAD;
   for (const Particula& p : ps.particulas) {
     glColor4f(p.r, p.g, p.b, p.vida);
-    glVertex3f(p.x - m, p.y - m, p.z);
-    glVertex3f(p.x + m, p.y - m, p.z);
-    glVertex3f(p.x + m, p.y + m, p.z);
-    glVertex3f(p.x - m, p.y + m, p.z);
+    const float x0 = p.x - m, x1 = p.x + m, y0 = p.y - m, y1 = p.y + m;
+    glVertex3f(x1, y1, p.z);
+    glVertex3f(x0, y1, p.z);
+    glVertex3f(x1, y0, p.z);
+    glVertex3f(x1, y0, p.z);
+    glVertex3f(x0, y1, p.z);
+    glVertex3f(x0, y0, p.z);
   }
   glEnd();
 }
 
 void dibujarMira(const Lanzador& l) {
-  glDisable(GL_LIGHTING);
   glLineWidth(5);
   glColor3f(1, 1, 1);
   glBegin(GL_LINES);
@@ -159,7 +167,6 @@ void dibujarMira(const Lanzador& l) {
              l.direccionMira.z);
   glEnd();
   glLineWidth(1);
-  glEnable(GL_LIGHTING);
 }
 
 void dibujarHud(const EstadoEscena& e) {
@@ -276,6 +283,7 @@ void dibujarEscena(const EstadoEscena& e) {
   glCallList(listaSuelo);
   glDisable(GL_TEXTURE_2D);
 
+  normalDelSuelo();
   if (e.particulas.particulasActivas) dibujarParticulas(e.particulas);
 
   dibujarMira(lanzador);

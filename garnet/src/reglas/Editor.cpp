@@ -55,7 +55,8 @@ bool Editor::clic(int x, int y) {
 bool Editor::guardar(const std::string& archivo) const {
   std::string error;
   const bool ok = guardarNivel(archivo, editorColores, &error);
-  if (!ok) std::printf("%s\n", error.c_str());
+  // The reason goes to standard error: standard output has only the result.
+  if (!ok) std::fprintf(stderr, "%s\n", error.c_str());
   std::printf("Saving result: %d\n", ok ? 1 : 0);
   std::fflush(stdout);
   return ok;

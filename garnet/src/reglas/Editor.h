@@ -31,7 +31,8 @@ class Editor {
   static PuntoPantalla puntoDe(int r, int j);
 
   // Writes the grid as a level file and prints "Saving result: " with 1 or
-  // 0. A failed write leaves the old file whole.
+  // 0; on failure the reason goes to standard error first. A failed write
+  // leaves the old file whole.
   bool guardar(const std::string& archivo) const;
 
   ColoresEditor editorColores;

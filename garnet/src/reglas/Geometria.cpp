@@ -127,19 +127,21 @@ std::vector<TrianguloBase> triangulosBase(const MallaBase& m) {
 
 std::vector<TrianguloBase> cargarBase() {
   const char* const nombre = "extra/base.3ds";
+  // The reader is silent; what went wrong is said here, on standard error,
+  // which standard output's trace of the game does not include.
   std::FILE* f = winpath::open(nombre, "rb");
   if (!f) {
     model3ds::vaciar(modeloBase);
-    std::printf("ERROR: No se puede leer el modelo %s.\n", nombre);
-    std::fflush(stdout);
+    std::fprintf(stderr, "ERROR: No se puede leer el modelo %s.\n", nombre);
     return {};
   }
-  cargarModeloBase(f);
+  const bool danado = cargarModeloBase(f) != model3ds::Resultado::Completo;
   std::vector<TrianguloBase> tris = triangulosBase(modeloBase);
-  if (tris.empty()) {
-    std::printf("ERROR: El modelo %s no tiene triangulos.\n", nombre);
-    std::fflush(stdout);
-  }
+  if (tris.empty())
+    std::fprintf(stderr, "ERROR: El modelo %s no tiene triangulos.\n", nombre);
+  else if (danado)
+    std::fprintf(stderr, "AVISO: El modelo %s esta danado; se dibuja lo que se pudo leer.\n",
+                 nombre);
   return tris;
 }
 

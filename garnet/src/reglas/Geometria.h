@@ -41,8 +41,8 @@ struct TrianguloBase {
 std::vector<TrianguloBase> triangulosBase(const MallaBase& malla);
 
 // Reads "extra/base.3ds" into `modeloBase`. A missing file, or one with no
-// usable triangle, prints a message and leaves no triangles; a damaged file
-// keeps what was read. Gives the triangles to draw.
+// usable triangle, leaves no triangles; a damaged file keeps what was read.
+// Each of these says so on standard error. Gives the triangles to draw.
 std::vector<TrianguloBase> cargarBase();
 
 }  // namespace garnet

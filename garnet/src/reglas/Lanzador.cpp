@@ -67,8 +67,12 @@ Vuelo Lanzador::avanzarDisparo(unsigned ms) {
   } else if (posicionDisparo.y > 9.5f && posicionDisparo.x > 0.0f && posicionDisparo.x < 9.0f) {
     nueva = tablero_.pegarTecho(posicionDisparo, bolaDisparo->color);
   } else {
-    if (posicionDisparo.x >= 8.1f || posicionDisparo.x <= -0.5f) {
-      // No position correction: still beyond a limit next step means another turn.
+    // Only a shot moving outwards turns: one long step can carry it well
+    // beyond a limit, and turning it again on the way back would trap it
+    // outside the frame, rising for ever.
+    const bool fueraDer = posicionDisparo.x >= 8.1f && direccionDisparo.x > 0.0f;
+    const bool fueraIzq = posicionDisparo.x <= -0.5f && direccionDisparo.x < 0.0f;
+    if (fueraDer || fueraIzq) {
       anguloDisparo = 180.0f - anguloDisparo;
       direccionDisparo = direccionDeAngulo(anguloDisparo);
     }

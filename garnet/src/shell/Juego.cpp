@@ -120,10 +120,7 @@ void modoVideo() {
   Uint32 banderas = SDL_HWSURFACE | SDL_OPENGL;
   if (partida.pantallaCompleta) banderas |= SDL_FULLSCREEN;
   hayGL = SDL_SetVideoMode(800, 600, 32, banderas) != nullptr;
-  if (!hayGL) {
-    std::printf("Couldn't set video mode: %s\n", SDL_GetError());
-    std::fflush(stdout);
-  }
+  if (!hayGL) std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
   SDL_WM_SetCaption("GLINTARA", nullptr);
 }
 

@@ -33,7 +33,7 @@ Pixeles pixelesDe(SDL_Surface* s) {
 Pixeles cargarImagen(const char* nombre) {
   SDL_Surface* s = IMG_Load(winpath::resolve(nombre).c_str());
   if (!s) {
-    std::printf("ERROR: No se puede cargar la imagen %s: %s\n", nombre, IMG_GetError());
+    std::fprintf(stderr, "ERROR: No se puede cargar la imagen %s: %s\n", nombre, IMG_GetError());
     return Pixeles{};
   }
   if (!esColorVerdadero(s->format->BytesPerPixel)) {
@@ -54,7 +54,7 @@ Pixeles cargarImagen(const char* nombre) {
     SDL_FreeSurface(s);
     s = convertida;
     if (!s) {
-      std::printf("ERROR: No se puede convertir la imagen %s.\n", nombre);
+      std::fprintf(stderr, "ERROR: No se puede convertir la imagen %s.\n", nombre);
       return Pixeles{};
     }
   }

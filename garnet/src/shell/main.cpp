@@ -30,7 +30,7 @@ int main(int, char**) {
   heap::keepFreedMemory();
   // Nothing here is fatal: without SDL the screens print their own messages.
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0)
-    std::printf("Unable to init SDL: %s\n", SDL_GetError());
+    std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
   std::atexit(SDL_Quit);
   SDL_WM_SetCaption("GLINTARA", nullptr);
   if (TTF_Init() < 0) std::printf("ERROR: No se puede iniciar TTF.\n");

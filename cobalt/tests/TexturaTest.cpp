@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "Textura.h"
+
+namespace {
+
+struct Salidas {
+  std::string salida, errores;
+};
+
+Salidas cargar(const std::string& archivo, Textura& t) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  t = cargarTextura(archivo.c_str());
+  std::fflush(stdout);
+  Salidas s;
+  s.salida = testing::internal::GetCapturedStdout();
+  s.errores = testing::internal::GetCapturedStderr();
+  return s;
+}
+
+// A picture that cannot be read leaves no texture and says so on standard
+// output, in the game's own words: an unknown format first says "No lo
+// soporta", with no line break, and then why nothing was loaded.
+TEST(Textura, UnreadablePicturesAreNamedOnStandardOutput) {
+  const std::string raro = testing::TempDir() + "cobalt_textura.xyz";
+  std::ofstream(raro) << "not a picture";
+  Textura t;
+  Salidas s = cargar(raro, t);
+  EXPECT_FALSE(t.valida());
+  EXPECT_EQ("", s.errores);
+  EXPECT_EQ(0u, s.salida.find("No lo soportaPaso algo: errno = ")) << s.salida;
+  EXPECT_NE(std::string::npos, s.salida.find("\nToma otro dato: Image format = -1\nSDL Error = "))
+      << s.salida;
+  std::remove(raro.c_str());
+
+  // A missing PNG: the format is known by its name, the load fails.
+  s = cargar(testing::TempDir() + "cobalt_no_existe.png", t);
+  EXPECT_FALSE(t.valida());
+  EXPECT_EQ("", s.errores);
+  EXPECT_EQ(0u, s.salida.find("Paso algo: errno = ")) << s.salida;
+  EXPECT_EQ(std::string::npos, s.salida.find("No lo soporta"));
+}
+
+}  // namespace
