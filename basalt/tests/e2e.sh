@@ -11,11 +11,10 @@ RUNDIR=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../../scripts/e2e/harness.sh"
 
-E2E_SPLIT=1
+E2E_SPLIT_STREAMS=1
 e2e_begin basalt 640 480
 WORK=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
-cc -o "$WORK/wm_delete" "$HERE/../../scripts/e2e/wm_delete.c" -lX11 || exit 1
 
 # Regions (window pixels, origin top left).
 TITLE="10 30 240 45"
@@ -235,7 +234,7 @@ e2e_shot game-over
 e2e_check "game over: banner drawn" dark_text game-over $BANNER 150
 e2e_check "game over: play goes on from stage 1" \
   report_has '^basalt: score 0 level 1 ball [a-z]+ game over'
-"$WORK/wm_delete" "$(xdotool search --onlyvisible --name '^Glintara 3D$' | head -n1)"
+e2e_close "$(xdotool search --onlyvisible --name '^Glintara 3D$' | head -n1)"
 e2e_check "closing the window ends with status 0" exits_with 0
 e2e_check "game over: clean streams" clean_streams
 keep
