@@ -109,6 +109,7 @@ SceneView::SceneView() {
       corner(i + 1, j);
     }
   gridLists_ = glGenLists(8);
+  gridWireLists_ = glGenLists(8);
 
   skybox_ = std::make_unique<Skybox>(sky_);
   skybox_->build();
@@ -141,41 +142,83 @@ void SceneView::drawBall(const Ball& b, bool textures) {
   glPopMatrix();
 }
 
-void SceneView::drawGrid(const Game& game, bool textures, bool wireframe) {
-  if (!gridBuilt_ || game.gridVersion() != gridVersion_) {
-    gridBuilt_ = true;
-    gridVersion_ = game.gridVersion();
-    for (int c = 0; c < 8; ++c) {
-      glNewList(gridLists_ + c, GL_COMPILE);
-      const size_t strip = (slices_ + 1) * 2 * 5;
-      for (int i = 0; i < GRID_I; ++i)
-        for (int j = 0; j < GRID_J; ++j)
-          for (int k = 0; k < GRID_K; ++k) {
-            const Ball* b = game.ball(i, j, k);
-            if (!b || (b->colour & 7) != c || b->exploding) continue;
-            const Vector3 p = b->ray.position;
-            for (size_t v = 0; v < sphereQuads_.size(); v += 5) {
-              if (v % strip == 0) glBegin(GL_QUAD_STRIP);
-              const float* q = &sphereQuads_[v];
-              glTexCoord2f(q[0], q[1]);
-              glNormal3f(q[2], q[3], q[4]);
-              glVertex3f(p.x + BALL_RADIUS * q[2], p.y + BALL_RADIUS * q[3],
-                         p.z + BALL_RADIUS * q[4]);
-              if ((v + 5) % strip == 0) glEnd();
+void SceneView::compileGrid(const Game& game, unsigned lists, bool lines) {
+  const size_t strip = (slices_ + 1) * 2 * 5;
+  // Corner (stack i, slice j) of the sphere, baked at p.
+  auto corner = [&](const Vector3& p, size_t i, size_t j) {
+    const float* q = &sphereQuads_[i * strip + j * 10];
+    glTexCoord2f(q[0], q[1]);
+    glNormal3f(q[2], q[3], q[4]);
+    glVertex3f(p.x + BALL_RADIUS * q[2], p.y + BALL_RADIUS * q[3], p.z + BALL_RADIUS * q[4]);
+  };
+  const size_t stacks = sphereQuads_.size() / strip;
+  for (int c = 0; c < 8; ++c) {
+    glNewList(lists + c, GL_COMPILE);
+    if (lines) glBegin(GL_LINES);
+    for (int i = 0; i < GRID_I; ++i)
+      for (int j = 0; j < GRID_J; ++j)
+        for (int k = 0; k < GRID_K; ++k) {
+          const Ball* b = game.ball(i, j, k);
+          if (!b || (b->colour & 7) != c || b->exploding) continue;
+          const Vector3 p = b->ray.position;
+          for (size_t st = 0; st < stacks; ++st) {
+            if (lines) {
+              // The edges the filled quads show in wire frame, each once:
+              // along the meridians, and around every parallel but the poles.
+              for (size_t sl = 0; sl < static_cast<size_t>(slices_); ++sl) {
+                const float* top = &sphereQuads_[st * strip + sl * 10];
+                const float* bottom = top + 5;
+                glTexCoord2f(top[0], top[1]);
+                glNormal3f(top[2], top[3], top[4]);
+                glVertex3f(p.x + BALL_RADIUS * top[2], p.y + BALL_RADIUS * top[3],
+                           p.z + BALL_RADIUS * top[4]);
+                glTexCoord2f(bottom[0], bottom[1]);
+                glNormal3f(bottom[2], bottom[3], bottom[4]);
+                glVertex3f(p.x + BALL_RADIUS * bottom[2], p.y + BALL_RADIUS * bottom[3],
+                           p.z + BALL_RADIUS * bottom[4]);
+                if (st > 0) {
+                  corner(p, st, sl);
+                  corner(p, st, sl + 1);
+                }
+              }
+            } else {
+              glBegin(GL_QUAD_STRIP);
+              for (size_t v = 0; v < static_cast<size_t>(slices_ + 1) * 2; ++v) {
+                const float* q = &sphereQuads_[st * strip + v * 5];
+                glTexCoord2f(q[0], q[1]);
+                glNormal3f(q[2], q[3], q[4]);
+                glVertex3f(p.x + BALL_RADIUS * q[2], p.y + BALL_RADIUS * q[3],
+                           p.z + BALL_RADIUS * q[4]);
+              }
+              glEnd();
             }
           }
-      glEndList();
-    }
+        }
+    if (lines) glEnd();
+    glEndList();
+  }
+}
+
+void SceneView::drawGrid(const Game& game, bool textures, bool wireframe) {
+  // The wire frame draws the spheres' edges as lines: the same picture as
+  // filled polygons in line mode, without turning each polygon into lines
+  // every frame.
+  const unsigned lists = wireframe ? gridWireLists_ : gridLists_;
+  unsigned& version = wireframe ? gridWireVersion_ : gridVersion_;
+  bool& built = wireframe ? gridWireBuilt_ : gridBuilt_;
+  if (!built || game.gridVersion() != version) {
+    built = true;
+    version = game.gridVersion();
+    compileGrid(game, lists, wireframe);
   }
   // Closed spheres never show their back faces: one-sided lighting and
   // culling give the same picture for half the work.
-  // The wire frame keeps every line.
   glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
   if (!wireframe) glEnable(GL_CULL_FACE);
   for (int c = 0; c < 8; ++c) {
     ballColour(c, textures);
     bindTexture(colours_[c]);
-    glCallList(gridLists_ + c);
+    glCallList(lists + c);
   }
   glDisable(GL_CULL_FACE);
   glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);

@@ -44,6 +44,7 @@ class SceneView {
   void drawBall(const Ball& b, bool textures);
   // The grid's balls, one list per colour, made again when the grid changes.
   void drawGrid(const Game& game, bool textures, bool wireframe);
+  void compileGrid(const Game& game, unsigned lists, bool lines);
   void queueBurst(const Ball& b);
   void drawBursts(bool textures);
   void drawLensFlare(const Settings& settings, const Camera& camera);
@@ -56,6 +57,9 @@ class SceneView {
   unsigned gridLists_ = 0;  // 8 names from here
   unsigned gridVersion_ = 0;
   bool gridBuilt_ = false;
+  unsigned gridWireLists_ = 0;  // the same as lines, for the wire frame
+  unsigned gridWireVersion_ = 0;
+  bool gridWireBuilt_ = false;
   // Unit sphere of the balls as quad strips, a stack each: texture
   // coordinates and normal (= position) per corner.
   static constexpr int slices_ = 15;

@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+#include <vector>
+
 #include "WinPath.h"
 
 namespace basalt {
@@ -53,15 +56,18 @@ int loadTexture(const std::string& path, int mode) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   }
-  const int bytes = alpha ? 4 : 3;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels->pitch / bytes);
+  // Rows packed tightly, whatever padding the surface's rows carry.
+  const size_t row = static_cast<size_t>(pixels->w) * (alpha ? 4 : 3);
+  std::vector<unsigned char> packed(row * static_cast<size_t>(pixels->h));
   SDL_LockSurface(pixels);
+  const unsigned char* source = static_cast<const unsigned char*>(pixels->pixels);
+  for (int y = 0; y < pixels->h; ++y)
+    std::memcpy(packed.data() + row * y, source + static_cast<size_t>(pixels->pitch) * y, row);
+  SDL_UnlockSurface(pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLenum format = alpha ? GL_RGBA : GL_RGB;
   glTexImage2D(GL_TEXTURE_2D, 0, format, pixels->w, pixels->h, 0, format, GL_UNSIGNED_BYTE,
-               pixels->pixels);
-  SDL_UnlockSurface(pixels);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+               packed.data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   SDL_FreeSurface(pixels);
   return static_cast<int>(name);

@@ -86,10 +86,11 @@ void BM_FullStage(benchmark::State& state) {
 BENCHMARK(BM_FullStage)->Args({0, 0})->Args({4, 0})->Args({6, 0})->Args({6, 1})->Unit(benchmark::kMillisecond);
 
 // The harder shipped stage (read from the runtime folder), a shot in flight.
+// Arg: wire frame.
 void BM_ShippedStage(benchmark::State& state) {
   SceneView* v = view();
   if (!v) return state.SkipWithError("no OpenGL window");
-  settings(false);
+  settings(state.range(0) != 0);
   std::srand(3);
   Game g;
   g.loadStage(2);
@@ -104,9 +105,10 @@ void BM_ShippedStage(benchmark::State& state) {
     }
     frame(g, *v);
   }
-  state.SetLabel(std::to_string(g.ballsInGrid()) + " balls");
+  state.SetLabel(std::to_string(g.ballsInGrid()) + " balls" +
+                 (state.range(0) ? ", wire frame" : ""));
 }
-BENCHMARK(BM_ShippedStage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedStage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A layer of 64 balls with no two of a colour side by side; every 10
 // frames one of them bursts (and is put back), so about nine balls fall and
