@@ -18,7 +18,26 @@ bool exists(const std::string& p) {
   return ::lstat(p.c_str(), &st) == 0;
 }
 
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+// A name in Latin-1: every character of U+0080..U+00FF written in UTF-8
+// (two bytes) becomes its one Latin-1 byte; other bytes stay as they are.
+std::string asLatin1(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t k = 0; k < s.size(); ++k) {
+    const unsigned char c = s[k];
+    const unsigned char next = k + 1 < s.size() ? s[k + 1] : 0;
+    if ((c == 0xC2 || c == 0xC3) && (next & 0xC0) == 0x80) {
+      out += static_cast<char>(((c & 0x03) << 6) | (next & 0x3F));
+      ++k;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+bool equalsIgnoringCase(const std::string& rawA, const std::string& rawB) {
+  const std::string a = asLatin1(rawA), b = asLatin1(rawB);
   if (a.size() != b.size()) return false;
   for (size_t k = 0; k < a.size(); ++k) {
     unsigned char x = a[k], y = b[k];

@@ -1,8 +1,10 @@
 // File names in the games are written the way the original desktop platform
 // understood them: backslash or slash separators, and letters whose case does
-// not matter ("niveles" and "Niveles" are one folder). This module maps such a
-// name onto the case-sensitive Linux file system. Every file any edition reads
-// or writes goes through here.
+// not matter ("niveles" and "Niveles" are one folder). Names were written in
+// Latin-1 there ("ca\xF1on.obj"); a file whose name spells the same letters
+// in UTF-8 ("ca\xC3\xB1on.obj") is found too. This module maps such a name
+// onto the case-sensitive Linux file system. Every file any edition reads or
+// writes goes through here.
 #pragma once
 
 #include <cstdio>
@@ -12,8 +14,9 @@ namespace winpath {
 
 // Maps `name` onto an existing path where one matches: separators become '/',
 // and each component that does not exist as written is replaced by an entry of
-// the same folder that equals it ignoring ASCII case (the first in sorted
-// order, so the choice is stable). Components that match nothing are kept as
+// the same folder that equals it ignoring ASCII case and the Latin-1 or UTF-8
+// spelling of its letters (the first in sorted order, so the choice is
+// stable). Components that match nothing are kept as
 // written, so a file about to be created gets the name it was given, inside
 // whichever spelling of its folder already exists.
 std::string resolve(const std::string& name);

@@ -13,9 +13,6 @@ e2e_begin garnet 800 600
 WORK=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
 
-# Closing the window the way a window manager does.
-cc -o "$WORK/wm_delete" "$HERE/wm_delete.c" -lX11 || exit 1
-
 # Screen regions (window pixels).
 MENU_NUEVA="298 98 160 30"
 MENU_PICTURE="10 300 780 290"
@@ -100,7 +97,7 @@ has_colours() {
     e2e_has_colour "$name" $region $c 90 100 || return 1
   done
 }
-closes() { "$WORK/wm_delete" "$(xdotool search --onlyvisible --name '^GLINTARA$' | head -n1)"; }
+closes() { e2e_close "$(xdotool search --onlyvisible --name '^GLINTARA$' | head -n1)"; }
 # Game screen checks. detail: spread of a region's colours (a texture shows
 # detail, a lit flat face hardly any); mean: its mean brightness.
 detail() {

@@ -9,8 +9,14 @@
 #   e2e_finish                         # prints "N passed, N failed", sets status
 #
 # Screenshots land in $GLINTARA_E2E_OUT/<edition>/ (default /tmp/glintara-e2e).
+#
+# The program's standard output and error go to one file, $E2E_STDOUT, unless
+# E2E_SPLIT_STREAMS=1: then standard error goes to $E2E_STDERR apart, so that
+# a line on the wrong stream shows.
 
 set -u
+
+E2E_HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 E2E_PASS=0
 E2E_FAIL=0
@@ -50,13 +56,22 @@ e2e_begin() {
   e2e_log "Xvfb on $DISPLAY"
 }
 
-# e2e_launch PROGRAM RUNDIR: starts the game in RUNDIR and waits for a mapped
-# window of the screen's size (the games may carry no caption).
+# e2e_launch PROGRAM RUNDIR [ARGS...]: starts the game in RUNDIR with ARGS and
+# waits for a mapped window of the screen's size (the games may carry no
+# caption). Its output goes to $E2E_STDOUT; with E2E_SPLIT_STREAMS=1 its
+# standard error goes apart to $E2E_STDERR, else to the same file.
 e2e_launch() {
   local program=$1 rundir=$2
+  shift 2
   E2E_RUNDIR=$rundir
   E2E_STDOUT="$E2E_OUT/program.out"
-  (cd "$rundir" && exec "$program") >"$E2E_STDOUT" 2>&1 &
+  if [ "${E2E_SPLIT_STREAMS:-${E2E_SPLIT:-0}}" = 1 ]; then
+    E2E_STDERR="$E2E_OUT/program.err"
+    (cd "$rundir" && exec "$program" "$@") >"$E2E_STDOUT" 2>"$E2E_STDERR" &
+  else
+    E2E_STDERR="$E2E_STDOUT"
+    (cd "$rundir" && exec "$program" "$@") >"$E2E_STDOUT" 2>&1 &
+  fi
   E2E_PID=$!
   E2E_WIN=""
   local i id
@@ -74,6 +89,7 @@ e2e_launch() {
   if [ -z "$E2E_WIN" ]; then
     e2e_log "no window appeared; program output:"
     cat "$E2E_STDOUT"
+    [ "$E2E_STDERR" != "$E2E_STDOUT" ] && cat "$E2E_STDERR"
     return 1
   fi
   xdotool mousemove --window "$E2E_WIN" $((E2E_W / 2)) $((E2E_H / 2))
@@ -83,6 +99,14 @@ e2e_launch() {
 }
 
 e2e_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
+
+# e2e_close [WINDOW]: asks the window (default the game's) to close the way a
+# window manager does (WM_DELETE_WINDOW, which SDL turns into SDL_QUIT).
+e2e_close() {
+  local helper="$E2E_OUT/.wm_delete"
+  [ -x "$helper" ] || cc -o "$helper" "$E2E_HARNESS_DIR/wm_delete.c" -lX11 || return 1
+  "$helper" "${1:-$E2E_WIN}"
+}
 
 # e2e_key KEY...: one press and release per key (X keysym names: Up, space, q).
 e2e_key() {

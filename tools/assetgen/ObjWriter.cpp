@@ -142,6 +142,10 @@ int ObjWriter::addTexcoord(Vec2 uv) {
 }
 
 void ObjWriter::addFace(const std::vector<Corner>& corners) {
+  if (trianglesOnly_ && corners.size() > 3) {
+    for (size_t i = 1; i + 1 < corners.size(); ++i) addFace({corners[0], corners[i], corners[i + 1]});
+    return;
+  }
   char buf[64];
   std::string line = "f";
   for (const Corner& c : corners) {

@@ -83,6 +83,8 @@ class ObjWriter {
   explicit ObjWriter(bool textured);
 
   bool textured() const { return textured_; }
+  // Every face written as triangles (for readers that take nothing else).
+  void setTrianglesOnly(bool on) { trianglesOnly_ = on; }
   void addMaterial(const Material& m);
   // Starts a group ("g") using a material ("usemtl"); later faces go there.
   void beginGroup(const std::string& name, const std::string& material);
@@ -135,6 +137,7 @@ class ObjWriter {
             const std::vector<Vec2>& uvs);
 
   bool textured_;
+  bool trianglesOnly_ = false;
   std::vector<Material> materials_;
   std::vector<Vec3> vertices_, normals_;
   std::vector<Vec2> texcoords_;

@@ -71,7 +71,17 @@ Chunk objectChunk(const Mesh& mesh) {
   Chunk tri;
   tri.id = kTriMesh;
   tri.children.push_back(vertexListChunk(mesh.vertices));
-  tri.children.push_back(faceListChunk(mesh.faces));
+  Chunk faces = faceListChunk(mesh.faces);
+  for (const FaceMaterial& m : mesh.materials) {
+    Chunk use;
+    use.id = kFaceMaterial;
+    use.data = m.material;
+    use.data.push_back('\0');
+    putU16(use.data, static_cast<std::uint16_t>(m.faces.size()));
+    for (std::uint16_t f : m.faces) putU16(use.data, f);
+    faces.children.push_back(use);
+  }
+  tri.children.push_back(faces);
   if (!mesh.uvs.empty()) tri.children.push_back(mappingListChunk(mesh.uvs));
   // Identity placement, as modelling tools write it.
   Chunk matrix;
@@ -83,7 +93,70 @@ Chunk objectChunk(const Mesh& mesh) {
   return obj;
 }
 
-Chunk fileChunk(const std::vector<Mesh>& meshes) {
+namespace {
+
+Chunk colourChunk(std::uint16_t id, const Colour& c) {
+  Chunk outer;
+  outer.id = id;
+  Chunk rgb;
+  rgb.id = kColour24;
+  for (float v : {c.r, c.g, c.b}) {
+    const float clamped = v < 0 ? 0 : v > 1 ? 1 : v;
+    rgb.data.push_back(static_cast<char>(static_cast<unsigned char>(clamped * 255 + 0.5f)));
+  }
+  outer.children.push_back(rgb);
+  return outer;
+}
+
+Chunk percentChunk(std::uint16_t id, int percent) {
+  Chunk outer;
+  outer.id = id;
+  Chunk value;
+  value.id = kPercentInt;
+  putU16(value.data, static_cast<std::uint16_t>(percent < 0 ? 0 : percent > 100 ? 100 : percent));
+  outer.children.push_back(value);
+  return outer;
+}
+
+}  // namespace
+
+Chunk materialChunk(const Material& m) {
+  Chunk c;
+  c.id = kMaterial;
+  Chunk name;
+  name.id = kMaterialName;
+  name.data = m.name;
+  name.data.push_back('\0');
+  c.children.push_back(name);
+  c.children.push_back(colourChunk(kMaterialAmbient, m.ambient));
+  c.children.push_back(colourChunk(kMaterialDiffuse, m.diffuse));
+  c.children.push_back(colourChunk(kMaterialSpecular, m.specular));
+  c.children.push_back(percentChunk(kMaterialShininess, m.shininessPercent));
+  c.children.push_back(percentChunk(kMaterialShininessStrength, m.strengthPercent));
+  Chunk shading;
+  shading.id = kMaterialShading;
+  putU16(shading.data, static_cast<std::uint16_t>(m.shading));
+  c.children.push_back(shading);
+  if (m.twoSided) {
+    Chunk two;
+    two.id = kMaterialTwoSided;
+    // The flag needs no data, but Assimp skips chunks without any.
+    putU16(two.data, 0);
+    c.children.push_back(two);
+  }
+  if (!m.textureFile.empty()) {
+    Chunk map = percentChunk(kMaterialTextureMap, 100);
+    Chunk file;
+    file.id = kMapFileName;
+    file.data = m.textureFile;
+    file.data.push_back('\0');
+    map.children.push_back(file);
+    c.children.push_back(map);
+  }
+  return c;
+}
+
+Chunk fileChunk(const std::vector<Mesh>& meshes, const std::vector<Material>& materials) {
   Chunk main;
   main.id = kMain;
   Chunk version;
@@ -96,6 +169,7 @@ Chunk fileChunk(const std::vector<Mesh>& meshes) {
   meshVersion.id = kMeshVersion;
   putU32(meshVersion.data, 3);
   editor.children.push_back(meshVersion);
+  for (const Material& m : materials) editor.children.push_back(materialChunk(m));
   for (const Mesh& m : meshes) editor.children.push_back(objectChunk(m));
   main.children.push_back(editor);
   return main;
@@ -137,10 +211,23 @@ bool fits3ds(const Mesh& mesh, std::string* error) {
       return false;
     }
   }
+  for (const FaceMaterial& m : mesh.materials) {
+    for (std::uint16_t f : m.faces) {
+      if (f >= mesh.faces.size()) {
+        if (error) *error = "a material names a face that does not exist";
+        return false;
+      }
+    }
+  }
   return true;
 }
 
 bool write3ds(const std::string& path, const std::vector<Mesh>& meshes, std::string* error) {
+  return write3ds(path, meshes, {}, error);
+}
+
+bool write3ds(const std::string& path, const std::vector<Mesh>& meshes,
+              const std::vector<Material>& materials, std::string* error) {
   for (const Mesh& m : meshes) {
     if (!fits3ds(m, error)) return false;
   }
@@ -148,7 +235,7 @@ bool write3ds(const std::string& path, const std::vector<Mesh>& meshes, std::str
   const std::filesystem::path parent = std::filesystem::path(winpath::resolve(path)).parent_path();
   std::error_code ec;
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  return winpath::writeAtomically(path, serialize(fileChunk(meshes)), error);
+  return winpath::writeAtomically(path, serialize(fileChunk(meshes, materials)), error);
 }
 
 }  // namespace model3dswriter

@@ -46,6 +46,46 @@ enum : std::uint16_t {
   kMappingList = 0x4140,
   kSmoothGroup = 0x4150,
   kLocalMatrix = 0x4160,
+  kMaterial = 0xAFFF,
+  kMaterialName = 0xA000,
+  kMaterialAmbient = 0xA010,
+  kMaterialDiffuse = 0xA020,
+  kMaterialSpecular = 0xA030,
+  kMaterialShininess = 0xA040,
+  kMaterialShininessStrength = 0xA041,
+  kMaterialTwoSided = 0xA081,
+  kMaterialShading = 0xA100,
+  kMaterialTextureMap = 0xA200,
+  kMapFileName = 0xA300,
+  kColour24 = 0x0011,
+  kPercentInt = 0x0030,
+};
+
+struct Colour {
+  float r, g, b;
+};
+
+// A material of the editor block: colours (stored as 24-bit RGB), the
+// shininess and its strength as whole percentages, and optionally the file
+// name of a diffuse texture map.
+struct Material {
+  std::string name;
+  Colour ambient{0.2f, 0.2f, 0.2f};
+  Colour diffuse{0.8f, 0.8f, 0.8f};
+  Colour specular{0, 0, 0};
+  int shininessPercent = 0;
+  int strengthPercent = 0;
+  bool twoSided = false;
+  // 1 flat, 2 Gouraud, 3 Phong, 4 metal: readers keep the shininess only
+  // for Phong and metal.
+  int shading = 3;
+  std::string textureFile;
+};
+
+// Faces of a mesh that wear a material (by name).
+struct FaceMaterial {
+  std::string material;
+  std::vector<std::uint16_t> faces;
 };
 
 struct Mesh {
@@ -53,6 +93,7 @@ struct Mesh {
   std::vector<Vec3> vertices;
   std::vector<Face> faces;
   std::vector<UV> uvs;  // one per vertex, or empty for none
+  std::vector<FaceMaterial> materials;  // written inside the face list
 };
 
 // Little-endian field encoders, for building chunk data by hand.
@@ -66,8 +107,10 @@ Chunk faceListChunk(const std::vector<Face>& faces);
 Chunk mappingListChunk(const std::vector<UV>& uvs);
 // Object block (name + zero byte) holding one triangular mesh.
 Chunk objectChunk(const Mesh& mesh);
-// Main chunk: version, editor with mesh version and one object per mesh.
-Chunk fileChunk(const std::vector<Mesh>& meshes);
+Chunk materialChunk(const Material& material);
+// Main chunk: version, editor with mesh version, the materials and one
+// object per mesh.
+Chunk fileChunk(const std::vector<Mesh>& meshes, const std::vector<Material>& materials = {});
 
 std::string serialize(const Chunk& chunk);
 
@@ -79,6 +122,8 @@ bool fits3ds(const Mesh& mesh, std::string* error = nullptr);
 // be written.
 bool write3ds(const std::string& path, const std::vector<Mesh>& meshes,
               std::string* error = nullptr);
+bool write3ds(const std::string& path, const std::vector<Mesh>& meshes,
+              const std::vector<Material>& materials, std::string* error = nullptr);
 
 // Garnet's launcher base: a round stepped pedestal with a cup that holds the
 // loaded bubble and a ring on four posts around it. Model units, z up; the

@@ -51,10 +51,10 @@ void dibujarBurbuja(const Burbuja& b, float sx, float sy, float sz) {
   glScalef(b.radio, b.radio, b.radio);
   // The far half of a closed sphere is never seen: skipping it halves the
   // triangles the software rasteriser has to set up.
-  const bool cerrar = relleno();
+  const bool cerrar = facets::filled();
   if (cerrar) glEnable(GL_CULL_FACE);
   const EsferaBurbuja& e = esferaBurbuja(b.radioCreacion);
-  glCallList(GAME_HIGH_QUALITY ? e.alta.elegir(b.radioCreacion) : e.baja);
+  glCallList(GAME_HIGH_QUALITY ? e.alta.pick(b.radioCreacion) : e.baja);
   if (cerrar) glDisable(GL_CULL_FACE);
   glPopMatrix();
 }
@@ -66,10 +66,10 @@ void dibujarLanzador(const Lanzador& l) {
   if (!atada) glDisable(GL_TEXTURE_2D);
   glPushMatrix();
   glTranslatef(l.xp, l.yp - 2.4f, l.zp);
-  glCallList(GAME_HIGH_QUALITY ? primitivas().base.elegir(1.2f) : primitivas().baseBaja);
+  glCallList(GAME_HIGH_QUALITY ? primitivas().base.pick(1.2f) : primitivas().baseBaja);
   glRotatef(l.angulo, 0, 0, 1);
   glRotatef(-90, 1, 0, 0);
-  glCallList(GAME_HIGH_QUALITY ? primitivas().canon.elegir(0.9f) : primitivas().canonBajo);
+  glCallList(GAME_HIGH_QUALITY ? primitivas().canon.pick(0.9f) : primitivas().canonBajo);
   glPopMatrix();
   if (atada) soltarTextura();
   glEnable(GL_TEXTURE_2D);
@@ -171,10 +171,10 @@ void dibujarExplosiones(const Nivel& n) {
       glPushMatrix();
       material(e->material);
       glTranslatef(e->desplazamientoX(), 8, 0);
-      const bool cerrar = relleno();
+      const bool cerrar = facets::filled();
       if (cerrar) glEnable(GL_CULL_FACE);
       // A burst spreads little compared with its distance: one size for all.
-      const GLuint esfera = p.particula.elegir(0.15f);
+      const GLuint esfera = p.particula.pick(0.15f);
       for (const Particula& q : e->particulas) {
         if (!q.visible) continue;
         glPushMatrix();

@@ -72,7 +72,7 @@ void TheLighter(unsigned t, bool texturas) {
   bool atada = texturas && usarTextura(texIDSUN, true);
   if (!atada) glDisable(GL_TEXTURE_2D);
   glRotatef(angulo, -1, 0, 1);
-  glCallList(GAME_HIGH_QUALITY ? primitivas().sol.elegir(2) : primitivas().solBajo);
+  glCallList(GAME_HIGH_QUALITY ? primitivas().sol.pick(2) : primitivas().solBajo);
   if (atada) soltarTextura();
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_LIGHTING);
@@ -102,7 +102,7 @@ void dibujarFondo(float ang, bool texturas) {
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   const Primitivas& p = primitivas();
-  glCallList(!GAME_HIGH_QUALITY ? p.fondoBajo : facetasVisibles() ? p.fondoCompleto : p.fondoAlto);
+  glCallList(!GAME_HIGH_QUALITY ? p.fondoBajo : facets::facetsShow() ? p.fondoCompleto : p.fondoAlto);
   glDepthMask(GL_TRUE);
   glEnable(GL_BLEND);
   glPopMatrix();

@@ -4,23 +4,9 @@
 
 #include <GL/gl.h>
 
-// A round shape compiled at a few facet counts, the finest last. In smooth
-// shading a shape that covers few pixels is drawn with the coarsest count
-// whose outline stays within a quarter pixel of the finest one's: the same
-// picture for a fraction of the software rasteriser's time. In flat shading
-// and in wire frame the facets themselves are the picture, and the full
-// count is drawn.
-struct Escalones {
-  static const int kMax = 4;
-  int facetas[kMax] = {};
-  GLuint listas[kMax] = {};
-  int cuantos = 0;
-  GLuint completa = 0;  // the finest count with every stack
+#include "FacetSteps.h"
 
-  // For a shape of `radio` units around the origin of the current modelview,
-  // seen through the game's 45-degree perspective.
-  GLuint elegir(float radio) const;
-};
+using Escalones = facets::Steps;
 
 // A bubble's sphere: of its creation radius, so that the draw-time scale by
 // the bubble's current radius is the only scale its normals see.
@@ -31,7 +17,7 @@ struct EsferaBurbuja {
 
 struct Primitivas {
   // Smooth shading's steps of spheres have half as many stacks as slices
-  // (see pilasCuadradas).
+  // (see facets::squareStacks).
   EsferaBurbuja esfera;           // radius 1: every bubble but the menu cursors
   Escalones base;                 // launcher sphere r 1.2: 18, 24 and 40
   GLuint baseBaja = 0;            // 20
@@ -52,25 +38,6 @@ const Primitivas& primitivas();
 // The sphere for bubbles created with `radio`: radius 1 is built with the
 // others, any other radius is compiled on first use.
 const EsferaBurbuja& esferaBurbuja(float radio);
-
-// Stacks for a sphere of `slices` slices whose facets are as tall as they are
-// wide: stacks span half the angle slices do. Rounded up to even so that the
-// equator, the outline of a sphere facing the camera, stays a ring of vertices.
-int pilasCuadradas(int slices);
-
-// Of `facetas` (ascending), the index of the first whose outline stays within
-// a quarter pixel of a circle `radioPx` pixels across; the last when none does.
-int escalonPara(const int* facetas, int cuantos, float radioPx);
-
-// Radius in pixels of `radio` units at the origin of the current modelview;
-// a huge value when the origin is at or behind the eye.
-float radioEnPixeles(float radio);
-
-// Whether polygons are filled (not wire frame). Back faces are skipped only
-// then: a wire frame shows whole meshes.
-bool relleno();
-// Whether facets show: flat shading or wire frame.
-bool facetasVisibles();
 
 // Sets an ambient-and-diffuse and specular material, shininess 10.
 void material(const float rgba[4]);

@@ -8,6 +8,7 @@
 #include <tinyxml.h>
 
 #include "WinPath.h"
+#include "XmlText.h"
 
 const char* const ARCHIVO_NIVEL_CUSTOM = "Niveles/nuevo.xml";
 
@@ -134,12 +135,7 @@ void GrillaAXML(TiXmlElement* raiz, Burbuja*** grilla, int filas, int columnas) 
 
 // Texts are compared as written: "si " is not "si".
 static void Parsear(TiXmlDocument& doc, const std::string& texto) {
-  TiXmlBase::SetCondenseWhiteSpace(false);
-  // The parser steps over a whole UTF-8 sequence at once, so a file that ends
-  // inside one would be read past its end: trailing zero bytes stop it.
-  std::string buffer = texto.substr(0, texto.find('\0'));
-  buffer.append(16, '\0');
-  doc.Parse(buffer.c_str());
+  xmltext::parseTinyXml(doc, texto, false);
 }
 
 Burbuja*** GrillaDesdeTexto(const std::string& texto) {

@@ -89,6 +89,27 @@ TEST_F(WinPathTest, ResolvesSeparatorsAndLetterCase) {
   }
 }
 
+TEST_F(WinPathTest, LatinOneAndUtf8SpellingsFindEachOther) {
+  touch("ca\xC3\xB1on.obj", "utf-8");
+  touch("Pi\xF1" "ata.obj", "latin-1");
+  struct Case {
+    const char* given;
+    const char* expected;
+  } cases[] = {
+      {"ca\xF1on.obj", "ca\xC3\xB1on.obj"},      // Latin-1 asked, UTF-8 on disk
+      {"CA\xF1ON.OBJ", "ca\xC3\xB1on.obj"},      // and any ASCII case
+      {"pi\xC3\xB1" "ata.obj", "Pi\xF1" "ata.obj"},  // UTF-8 asked, Latin-1 on disk
+      {"ca\xD1on.obj", "ca\xD1on.obj"},           // another letter (capital N tilde) is another name
+      {"ca\xC3on.obj", "ca\xC3on.obj"},           // a lone lead byte is only itself
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.expected, winpath::resolve(c.given)) << c.given;
+  }
+  std::string contents;
+  ASSERT_TRUE(winpath::readAll("ca\xF1on.obj", contents));
+  EXPECT_EQ("utf-8", contents);
+}
+
 TEST_F(WinPathTest, AbsolutePathsKeepTheirRoot) {
   EXPECT_EQ(root_ + "/niveles/Nivel1.xml", winpath::resolve(root_ + "\\NIVELES\\nivel1.xml"));
 }

@@ -192,3 +192,17 @@ TEST(Canvas, SavesByExtensionAndKeepsAlphaOnlyWhereItMatters) {
 }
 
 }  // namespace
+
+namespace {
+// Readers that take only triangles get quads split into two.
+TEST(ObjWriterTriangles, TrianglesOnlySplitsEveryFace) {
+  ObjWriter w(true);
+  w.setTrianglesOnly(true);
+  w.beginGroup("g", "m");
+  w.box(Transform(), {1, 2, 3});
+  w.cylinder(Transform(), 1, 0.5f, 2, 12);
+  const Mesh m = writeAndRead(w);
+  ASSERT_FALSE(m.faces.empty());
+  for (const auto& f : m.faces) EXPECT_EQ(3u, f.size());
+}
+}  // namespace

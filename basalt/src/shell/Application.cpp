@@ -1,0 +1,79 @@
+#include "Application.h"
+
+#include <cstdio>
+
+#include "Settings.h"
+
+namespace basalt {
+
+InputEvent translate(const SDL_Event& e) {
+  InputEvent out;
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      out.type = e.type == SDL_KEYDOWN ? InputEvent::KEY_DOWN : InputEvent::KEY_UP;
+      out.key = e.key.keysym.sym;
+      out.mod = e.key.keysym.mod;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MOUSE_DOWN : InputEvent::MOUSE_UP;
+      out.button = e.button.button;
+      break;
+    case SDL_MOUSEMOTION:
+      out.type = InputEvent::MOUSE_MOTION;
+      out.xrel = e.motion.xrel;
+      out.yrel = e.motion.yrel;
+      break;
+    case SDL_QUIT:
+      out.type = InputEvent::QUIT;
+      break;
+    default:
+      break;
+  }
+  return out;
+}
+
+bool startVideo() {
+  // The game has no sound, joystick or CD: asking for them would fail on
+  // machines without such devices.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) return false;
+  if (!SDL_SetVideoMode(640, 480, 32, SDL_HWSURFACE | SDL_OPENGL)) return false;
+  SDL_EnableUNICODE(1);
+  if (!setUpOpenGL()) return false;
+  SDL_WM_SetCaption("Glintara 3D", nullptr);
+  return true;
+}
+
+Application::Application()
+    : game_(std::make_unique<Game>()),
+      menu_(Settings::instance()),
+      scene_(std::make_unique<SceneView>()),
+      menuView_(std::make_unique<MenuView>()) {}
+
+void Application::newGame() {
+  // Made before the old one goes, so that no ball of the new game can sit
+  // where one of the old game was (the run's report tells them apart so).
+  auto fresh = std::make_unique<Game>();
+  game_ = std::move(fresh);
+}
+
+void Application::setMode(int mode) {
+  if (mode == mode_) return;
+  mode_ = mode;
+  std::fprintf(stderr, "basalt: %s\n", mode == 0 ? "menu" : "game");
+}
+
+bool Application::handleEvent(const SDL_Event& e) {
+  const InputEvent in = translate(e);
+  return mode_ == 0 ? kMenuScreen.event(*this, in) : kGameScreen.event(*this, in);
+}
+
+void Application::frame(int frameMs) {
+  if (mode_ == 0)
+    kMenuScreen.paint(*this, frameMs);
+  else
+    kGameScreen.paint(*this, frameMs);
+}
+
+}  // namespace basalt

@@ -1,0 +1,63 @@
+// The program's two modes, menu and game, each a screen of its own file
+// (MenuScreen.cpp, GameScreen.cpp) with the same small table of functions.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "Game.h"
+#include "Input.h"
+#include "Menu.h"
+#include "Overlay.h"
+#include "SceneView.h"
+
+namespace basalt {
+
+class Application;
+
+struct Screen {
+  // One SDL event, reduced; true when the program must end.
+  bool (*event)(Application& app, const InputEvent& e);
+  // One frame: step and draw.
+  void (*paint)(Application& app, int frameMs);
+};
+
+extern const Screen kMenuScreen;
+extern const Screen kGameScreen;
+
+class Application {
+ public:
+  // Needs the OpenGL context: loads every picture, model and font.
+  Application();
+
+  bool handleEvent(const SDL_Event& e);
+  void frame(int frameMs);
+
+  // Mode 0 menu, 1 game.
+  int mode() const { return mode_; }
+  // Says so on standard error when the mode changes.
+  void setMode(int mode);
+  Game& game() { return *game_; }
+  // A fresh game on stage 1 with score 0; the previous one is freed.
+  void newGame();
+  Menu& menu() { return menu_; }
+  SceneView& scene() { return *scene_; }
+  MenuView& menuView() { return *menuView_; }
+
+ private:
+  std::unique_ptr<Game> game_;
+  Menu menu_;
+  std::unique_ptr<SceneView> scene_;
+  std::unique_ptr<MenuView> menuView_;
+  int mode_ = 0;
+};
+
+// SDL's event as the bindings read it.
+InputEvent translate(const SDL_Event& e);
+
+// SDL with video, the 640 x 480 OpenGL window "Glintara 3D" and the fixed
+// OpenGL state; false on any failure.
+bool startVideo();
+
+}  // namespace basalt

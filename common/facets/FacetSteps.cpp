@@ -1,0 +1,86 @@
+#include "FacetSteps.h"
+
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace facets {
+
+GLuint compile(Shape shape, int slices, int stacks) {
+  GLUquadric* q = gluNewQuadric();
+  gluQuadricNormals(q, GLU_SMOOTH);
+  gluQuadricTexture(q, GL_TRUE);
+  GLuint l = glGenLists(1);
+  glNewList(l, GL_COMPILE);
+  shape(q, slices, stacks);
+  glEndList();
+  gluDeleteQuadric(q);
+  return l;
+}
+
+// Filled spheres get square facets: more stacks add triangles the rasteriser
+// pays for (tiny ones, at a bubble's size) and no outline.
+Steps build(Shape shape, std::initializer_list<int> counts, bool sphere) {
+  Steps s;
+  for (int c : counts) {
+    if (s.n == Steps::kMax) break;
+    s.counts[s.n] = c;
+    s.lists[s.n] = compile(shape, c, sphere ? squareStacks(c) : c);
+    ++s.n;
+  }
+  const int finest = s.counts[s.n - 1];
+  s.full = sphere ? compile(shape, finest, finest) : s.lists[s.n - 1];
+  return s;
+}
+
+int squareStacks(int slices) { return (slices + 3) / 4 * 2; }
+
+int stepFor(const int* counts, int n, float radiusPx) {
+  // n slices leave the outline at most r (1 - cos(pi / n)) inside the circle.
+  for (int i = 0; i < n; ++i) {
+    const float c = static_cast<float>(counts[i]);
+    if (radiusPx * (1 - std::cos(3.14159265f / c)) <= 0.25f) return i;
+  }
+  return n - 1;
+}
+
+float radiusInPixels(float radius) {
+  GLfloat m[16], p[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, m);
+  glGetFloatv(GL_PROJECTION_MATRIX, p);
+  GLint vp[4];
+  glGetIntegerv(GL_VIEWPORT, vp);
+  // The largest axis scale, so that a stretched shape is never too coarse.
+  float scale = 0;
+  for (int c = 0; c < 3; ++c)
+    scale = std::max(scale, std::sqrt(m[4 * c] * m[4 * c] + m[4 * c + 1] * m[4 * c + 1] + m[4 * c + 2] * m[4 * c + 2]));
+  // Clip w of the origin: the eye distance under a perspective, 1 under none.
+  const float w = p[11] * m[14] + p[15];
+  if (w <= 0.01f) return 1e9f;
+  return radius * scale * std::fabs(p[5]) * (vp[3] / 2.0f) / w;
+}
+
+bool filled() {
+  GLint mode[2];
+  glGetIntegerv(GL_POLYGON_MODE, mode);
+  return mode[0] == GL_FILL;
+}
+
+bool facetsShow() {
+  GLint model;
+  glGetIntegerv(GL_SHADE_MODEL, &model);
+  return model == GL_FLAT || !filled();
+}
+
+GLuint Steps::forPixels(float radiusPx) const {
+  if (facetsShow()) return full;
+  return lists[stepFor(counts, n, radiusPx)];
+}
+
+GLuint Steps::pick(float radius) const {
+  if (facetsShow()) return full;
+  return lists[stepFor(counts, n, radiusInPixels(radius))];
+}
+
+}  // namespace facets

@@ -1,0 +1,58 @@
+// Round shapes compiled at a few facet counts, the finest last. A shape that
+// covers few pixels is drawn with the coarsest count whose outline stays
+// within a quarter pixel of the finest one's: the same picture for a fraction
+// of the software rasteriser's time. In flat shading and in wire frame the
+// facets themselves are the picture, so there the finest is drawn whole.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <initializer_list>
+
+struct GLUquadric;
+
+namespace facets {
+
+// Draws a shape with a quadric at the given slices and stacks.
+typedef void (*Shape)(GLUquadric*, int slices, int stacks);
+
+struct Steps {
+  static const int kMax = 6;
+  int counts[kMax] = {};
+  GLuint lists[kMax] = {};
+  int n = 0;
+  GLuint full = 0;  // the finest count with every stack: drawn when facets show
+
+  // For a shape of `radius` units around the origin of the current modelview.
+  GLuint pick(float radius) const;
+  // For a shape `radiusPx` pixels across on screen.
+  GLuint forPixels(float radiusPx) const;
+};
+
+// Compiles `shape` (with normals and texture coordinates) into a list.
+GLuint compile(Shape shape, int slices, int stacks);
+// One list per count, ascending. Filled spheres get square facets (see
+// squareStacks) and a separate full list with as many stacks as slices;
+// other shapes keep their stacks.
+Steps build(Shape shape, std::initializer_list<int> counts, bool sphere);
+
+// Stacks for a sphere of `slices` slices whose facets are as tall as they are
+// wide: stacks span half the angle slices do. Rounded up to even so that the
+// equator, the outline of a sphere facing the camera, stays a ring of vertices.
+int squareStacks(int slices);
+
+// Of `counts` (ascending), the index of the first whose outline stays within
+// a quarter pixel of a circle `radiusPx` pixels across; the last when none does.
+int stepFor(const int* counts, int n, float radiusPx);
+
+// Radius in pixels of `radius` units at the origin of the current modelview,
+// under the current projection (perspective or not) and viewport; a huge
+// value when the origin is at or behind the eye.
+float radiusInPixels(float radius);
+
+// Whether polygons are filled (not wire frame).
+bool filled();
+// Whether facets show: flat shading or wire frame.
+bool facetsShow();
+
+}  // namespace facets

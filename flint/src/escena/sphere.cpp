@@ -1,0 +1,75 @@
+#include "sphere.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+SolidSphere::SolidSphere(float radius, unsigned rings, unsigned sectors) {
+  const float pi = 3.14159265358979f;
+  const float R = 1.0f / static_cast<float>(rings - 1);
+  const float S = 1.0f / static_cast<float>(sectors - 1);
+  vertices.reserve(rings * sectors * 3);
+  normals.reserve(rings * sectors * 3);
+  texcoords.reserve(rings * sectors * 2);
+  for (unsigned r = 0; r < rings; ++r) {
+    for (unsigned s = 0; s < sectors; ++s) {
+      const float y = std::sin(-pi / 2 + pi * r * R);
+      const float x = std::cos(2 * pi * s * S) * std::sin(pi * r * R);
+      const float z = std::sin(2 * pi * s * S) * std::sin(pi * r * R);
+      texcoords.push_back(s * S);
+      texcoords.push_back(r * R);
+      vertices.push_back(x * radius);
+      vertices.push_back(y * radius);
+      vertices.push_back(z * radius);
+      normals.push_back(x);
+      normals.push_back(y);
+      normals.push_back(z);
+    }
+  }
+  indices.assign(rings * sectors * 4, 0);
+  unsigned k = 0;
+  for (unsigned r = 0; r + 1 < rings; ++r) {
+    for (unsigned s = 0; s + 1 < sectors; ++s) {
+      indices[k++] = static_cast<unsigned short>(r * sectors + s);
+      indices[k++] = static_cast<unsigned short>(r * sectors + s + 1);
+      indices[k++] = static_cast<unsigned short>((r + 1) * sectors + s + 1);
+      indices[k++] = static_cast<unsigned short>((r + 1) * sectors + s);
+    }
+  }
+  quads_ = k / 4;
+}
+
+void materialColor(int color) {
+  static const float difusa[6][4] = {{0, 0, 0, 1},   {0, 0, 0.6f, 1}, {0.6f, 0, 0, 1},
+                                     {0, 0.6f, 0.6f, 1}, {0.6f, 0.6f, 0, 1}, {0, 0, 0, 1}};
+  static const float especular[6][4] = {{0, 0, 0, 1},   {0, 0, 0.9f, 1}, {0.9f, 0, 0, 1},
+                                        {0, 0.9f, 0.9f, 1}, {0.9f, 0.9f, 0, 1}, {0, 0, 0, 1}};
+  static const float ambiente[4] = {0, 0, 0, 1};
+  if (color < 1 || color > 5) return;
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambiente);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, difusa[color]);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, especular[color]);
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 32);
+}
+
+void SolidSphere::draw(float x, float y, float z, int color) {
+  materialColor(color);
+  if (!lista_) {
+    lista_ = glGenLists(1);
+    glNewList(lista_, GL_COMPILE);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, vertices.data());
+    glNormalPointer(GL_FLOAT, 0, normals.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
+    glDrawElements(GL_QUADS, static_cast<GLsizei>(quads_ * 4), GL_UNSIGNED_SHORT, indices.data());
+    glPopClientAttrib();
+    glEndList();
+  }
+  glPushMatrix();
+  glTranslatef(x, y, z);
+  glCallList(lista_);
+  glPopMatrix();
+}
