@@ -43,7 +43,7 @@ void estadoFijo() {
   glEnable(GL_BLEND);
   // Normals are not normalised: what is drawn under a scale (the box, the
   // score digits, the pause sign, shrinking and growing bubbles) is lit
-  // accordingly, as this game always has been.
+  // darker or brighter by that scale, which is part of this game's look.
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
