@@ -45,6 +45,13 @@ int stepFor(const int* counts, int n, float radiusPx) {
   return n - 1;
 }
 
+int wireStepFor(const int* counts, int n, float radiusPx) {
+  int best = 0;
+  for (int i = 0; i < n; ++i)
+    if (2 * 3.14159265f * radiusPx / counts[i] >= 4) best = i;
+  return best;
+}
+
 float radiusInPixels(float radius) {
   GLfloat m[16], p[16];
   glGetFloatv(GL_MODELVIEW_MATRIX, m);

@@ -45,6 +45,12 @@ int squareStacks(int slices);
 // a quarter pixel of a circle `radiusPx` pixels across; the last when none does.
 int stepFor(const int* counts, int n, float radiusPx);
 
+// Of `counts` (ascending), the index of the finest whose lines stay at least
+// four pixels apart around a circle `radiusPx` pixels across, so that a wire
+// frame still shows its facets; the first when none does. (Denser lines fill
+// the shape in solid.)
+int wireStepFor(const int* counts, int n, float radiusPx);
+
 // Radius in pixels of `radius` units at the origin of the current modelview,
 // under the current projection (perspective or not) and viewport; a huge
 // value when the origin is at or behind the eye.

@@ -25,6 +25,16 @@ TEST(FacetSteps, CoarsestCountWithinAQuarterPixel) {
   for (const auto& c : cases) EXPECT_EQ(c.step, facets::stepFor(c.counts, c.n, c.radiusPx)) << c.radiusPx;
 }
 
+// Wire frames: the finest count whose lines are still four pixels apart.
+TEST(FacetSteps, WireFramesKeepTheirLinesApart) {
+  const int bubble[] = {12, 16, 24, 32, 48, 100};
+  struct {
+    float radiusPx;
+    int step;
+  } cases[] = {{2, 0}, {10, 0}, {24, 3}, {31, 4}, {64, 5}, {1e9f, 5}};
+  for (const auto& c : cases) EXPECT_EQ(c.step, facets::wireStepFor(bubble, 6, c.radiusPx)) << c.radiusPx;
+}
+
 // Filled spheres: a stack no taller than a slice is wide, and an equator.
 TEST(FacetSteps, SquareFacetsKeepTheEquator) {
   for (int slices = 3; slices <= 120; ++slices) {
