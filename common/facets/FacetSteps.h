@@ -29,6 +29,16 @@ struct Steps {
   GLuint forPixels(float radiusPx) const;
 };
 
+// The unit sphere GLU draws (same vertices, normals and texture coordinates,
+// the poles on z, outward faces counter-clockwise) as one list of triangles:
+// eight floats a corner (s, t, normal, position), three corners a triangle.
+// One batch instead of a strip per stack: a software renderer pays for
+// every batch.
+void sphereTriangles(int slices, int stacks, float* out);
+int sphereFloats(int slices, int stacks);
+// Draws it with one glBegin/glEnd (a Shape; the quadric is not used).
+void triangleSphere(GLUquadric*, int slices, int stacks);
+
 // Compiles `shape` (with normals and texture coordinates) into a list.
 GLuint compile(Shape shape, int slices, int stacks);
 // One list per count, ascending. Spheres get square facets (see
@@ -46,7 +56,7 @@ int squareStacks(int slices);
 int stepFor(const int* counts, int n, float radiusPx);
 
 // Of `counts` (ascending), the index of the finest whose lines stay at least
-// four pixels apart around a circle `radiusPx` pixels across, so that a wire
+// eight pixels apart around a circle `radiusPx` pixels across, so that a wire
 // frame still shows its facets; the first when none does. (Denser lines fill
 // the shape in solid.)
 int wireStepFor(const int* counts, int n, float radiusPx);
