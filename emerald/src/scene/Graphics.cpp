@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -35,8 +36,10 @@ void quad() {
 const SharedGraphics& shared() { return g; }
 
 namespace {
-SphereSteps sphereSteps(facets::Shape shape) {
-  return {facets::build(shape, kSphereSteps, true), facets::build(shape, kSphereSteps, false)};
+// Filled: one batch of triangles. Wire frame: GLU's quads, whose outlines
+// are the facets without the triangles' diagonals.
+SphereSteps sphereSteps(facets::Shape filled, facets::Shape wire) {
+  return {facets::build(filled, kSphereSteps, true), facets::build(wire, kSphereSteps, false)};
 }
 }  // namespace
 
@@ -49,15 +52,26 @@ GLuint SphereSteps::pick(float radius) const { return forPixels(facets::radiusIn
 
 void initSharedGraphics() {
   for (int c = 1; c <= 8; ++c) g.bubbleTexture[c] = loadSprite("assets/tp/" + std::to_string(c) + ".png");
-  g.plainSphere = sphereSteps([](GLUquadric* q, int s, int t) { gluSphere(q, 1, s, t); });
-  g.texturedSphere = sphereSteps([](GLUquadric* q, int s, int t) {
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-    gluSphere(q, 1, s, t);
-  });
-  g.replaceSphere = sphereSteps([](GLUquadric* q, int s, int t) {
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    gluSphere(q, 1, s, t);
-  });
+  g.plainSphere = sphereSteps([](GLUquadric* q, int s, int t) { facets::triangleSphere(q, s, t); },
+                              [](GLUquadric* q, int s, int t) { gluSphere(q, 1, s, t); });
+  g.texturedSphere = sphereSteps(
+      [](GLUquadric* q, int s, int t) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        facets::triangleSphere(q, s, t);
+      },
+      [](GLUquadric* q, int s, int t) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        gluSphere(q, 1, s, t);
+      });
+  g.replaceSphere = sphereSteps(
+      [](GLUquadric* q, int s, int t) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        facets::triangleSphere(q, s, t);
+      },
+      [](GLUquadric* q, int s, int t) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        gluSphere(q, 1, s, t);
+      });
   g.explosionSheet = loadSprite("assets/sprites/lvxdmali.png");
   for (int k = 0; k < 20; ++k) {
     const float s = 0.2f * (k % 5), t = 0.25f * (k / 5);
@@ -83,23 +97,37 @@ void initSharedGraphics() {
   quad();
   glEndList();
   g.wood = loadSprite("assets/textures/wood.png");
+  // The unit square six times as the faces of the cube from -1 to 1, each
+  // turned outwards: all in one batch.
   g.woodCube = glGenLists(1);
   glNewList(g.woodCube, GL_COMPILE);
   glBindTexture(GL_TEXTURE_2D, g.wood);
-  // nz: the square's own normal that the face's turn carries outwards.
   struct Face {
-    float t[3], angle, axis[3], nz;
-  } faces[6] = {{{0, 0, -1}, 0, {1, 0, 0}, -1},   {{0, 0, 1}, 180, {1, 0, 0}, -1},
-                {{0, 1, 0}, 90, {1, 0, 0}, -1},   {{0, -1, 0}, 270, {1, 0, 0}, -1},
-                {{1, 0, 0}, 90, {0, 1, 0}, 1},    {{-1, 0, 0}, 270, {0, 1, 0}, 1}};
+    float t[3], angle;
+    int axis;  // 0: about x, 1: about y
+  } faces[6] = {{{0, 0, -1}, 0, 0},  {{0, 0, 1}, 180, 0}, {{0, 1, 0}, 90, 0},
+                {{0, -1, 0}, 270, 0}, {{1, 0, 0}, 90, 1}, {{-1, 0, 0}, 270, 1}};
+  const float corner[4][4] = {{-1, 1, 0, 0}, {1, 1, 1, 0}, {1, -1, 1, 1}, {-1, -1, 0, 1}};  // x, y, s, t
+  glBegin(GL_QUADS);
   for (const Face& f : faces) {
-    glPushMatrix();
-    glTranslatef(f.t[0], f.t[1], f.t[2]);
-    glRotatef(f.angle, f.axis[0], f.axis[1], f.axis[2]);
-    glNormal3f(0, 0, f.nz);
-    glCallList(g.unitQuad);
-    glPopMatrix();
+    const float a = f.angle * 3.14159265f / 180, c = std::round(std::cos(a)), sn = std::round(std::sin(a));
+    auto turn = [&](float x, float y, float z, float out[3]) {
+      if (f.axis == 0) {
+        out[0] = x, out[1] = y * c - z * sn, out[2] = y * sn + z * c;
+      } else {
+        out[0] = x * c + z * sn, out[1] = y, out[2] = -x * sn + z * c;
+      }
+    };
+    // The outward normal is the face's own offset.
+    glNormal3fv(f.t);
+    for (const auto& k : corner) {
+      float p[3];
+      turn(k[0], k[1], 0, p);
+      glTexCoord2f(k[2], k[3]);
+      glVertex3f(p[0] + f.t[0], p[1] + f.t[1], p[2] + f.t[2]);
+    }
   }
+  glEnd();
   glEndList();
 }
 
@@ -113,6 +141,10 @@ void bubbleMaterial() {
 
 void drawBubble(int colour, bool textured) {
   if (colour < 1 || colour > 8) return;
+  // A closed sphere never shows its far side: the rasteriser skips it. A
+  // wire frame shows every facet.
+  const bool cull = facets::filled();
+  if (cull) glEnable(GL_CULL_FACE);
   if (textured) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, g.bubbleTexture[colour]);
@@ -122,6 +154,7 @@ void drawBubble(int colour, bool textured) {
     glColor3fv(kBubbleRgb[colour - 1]);
     glCallList(g.plainSphere.pick(1));
   }
+  if (cull) glDisable(GL_CULL_FACE);
 }
 
 // Lights: every vector goes with 3.0 as its fourth component.

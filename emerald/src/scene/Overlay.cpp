@@ -55,11 +55,28 @@ StatusPanel::StatusPanel(const GameFlow* game, float aspect) : game_(game), aspe
   timePanel_ = picture("assets/textures/hud/time_background.png");
 }
 
-void StatusPanel::drawQuads(float, const std::vector<PanelQuad>& quads) const {
-  for (const PanelQuad& q : quads) {
-    const Texture* t = q.picture == kColon ? colon_.get() : q.picture == kTimes ? times_.get() : digits_[q.picture].get();
-    t->bind();
-    quad2d(q.x0, q.y0, q.x1, q.y1, 0.2f);
+// One batch per picture: each change of picture costs the renderer a draw.
+void StatusPanel::drawQuads(const std::vector<PanelQuad>& quads) const {
+  for (int picture = 0; picture <= kTimes; ++picture) {
+    const Texture* t = picture == kColon ? colon_.get() : picture == kTimes ? times_.get() : digits_[picture].get();
+    bool begun = false;
+    for (const PanelQuad& q : quads) {
+      if (q.picture != picture) continue;
+      if (!begun) {
+        t->bind();
+        glBegin(GL_QUADS);
+        begun = true;
+      }
+      glTexCoord2f(0, 0);
+      glVertex3f(q.x0, q.y0, 0.2f);
+      glTexCoord2f(1, 0);
+      glVertex3f(q.x1, q.y0, 0.2f);
+      glTexCoord2f(1, 1);
+      glVertex3f(q.x1, q.y1, 0.2f);
+      glTexCoord2f(0, 1);
+      glVertex3f(q.x0, q.y1, 0.2f);
+    }
+    if (begun) glEnd();
   }
 }
 
@@ -75,36 +92,30 @@ void StatusPanel::updateAndDraw(float ms) {
 
   scorePanel_->bind();
   quad2d(-0.88f, -0.28f - 0.18f, -0.88f + 0.32f, -0.28f, 0.2f);
-  numberQuads(board ? board->score + board->pendingPoints : 0, -0.63f, -0.34f, 0.1f, q);
-
   timePanel_->bind();
   quad2d(-0.866f, 0.74f - 0.27f, -0.866f + 0.25f, 0.74f, 0.2f);
-  drawQuads(0, q);
-  q.clear();
-  timeQuads(board ? static_cast<int>(board->elapsedMs / 1000) : 0, -0.7f, 0.6f, 0.1f, q);
-  numberQuads(board ? board->level : 0, -0.7f, 0.71f, 0.1f, q);
-  drawQuads(0, q);
-  q.clear();
-
   bubblePanel_->bind();
   quad2d(0.46f, 0.465f - 0.93f, 0.46f + 0.27f, 0.465f, 0.2f);
+
+  numberQuads(board ? board->score + board->pendingPoints : 0, -0.63f, -0.34f, 0.1f, q);
+  timeQuads(board ? static_cast<int>(board->elapsedMs / 1000) : 0, -0.7f, 0.6f, 0.1f, q);
+  numberQuads(board ? board->level : 0, -0.7f, 0.71f, 0.1f, q);
   const int* counts = board ? board->colourCountsArray() : editorCounts;
+  for (int i = 0; i < 8; ++i) countQuads(counts ? counts[i] : 0, 0.65f, 0.4f - 0.1f * i, 0.1f, q);
+  drawQuads(q);
+
   const float r = game_ ? aspect_ : 1.71875f;
   for (int i = 0; i < 8; ++i) {
-    q.clear();
-    countQuads(counts ? counts[i] : 0, 0.65f, 0.4f - 0.1f * i, 0.1f, q);
-    drawQuads(0, q);
     glPushMatrix();
     glTranslatef(0.54f, 0.35f - 0.1f * i, 0);
     glRotatef(spinAngle_, 0, 1, 0);
     // Depth grows away from the viewer here: -z turns the sphere's front to it.
     glScalef(0.03f, r * 0.03f, -0.03f);
     glBindTexture(GL_TEXTURE_2D, shared().bubbleTexture[i + 1]);
-    glEnable(GL_DEPTH_TEST);
     glCallList(shared().replaceSphere.pick(1));
     glPopMatrix();
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   }
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   if (game_ && game_->settings.wireframe) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
 }
 

@@ -34,7 +34,7 @@ class StatusPanel {
   const int* editorCounts = nullptr;
 
  private:
-  void drawQuads(float top, const std::vector<struct PanelQuad>& quads) const;
+  void drawQuads(const std::vector<struct PanelQuad>& quads) const;
   const GameFlow* game_;
   float aspect_;
   std::vector<std::unique_ptr<Texture>> digits_;

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <cstdio>
 #include <string>
 
@@ -69,13 +71,47 @@ void BM_PlayFrame(benchmark::State& state) {
   };
   // The software renderer compiles its shaders for each new state on first use.
   for (int k = 0; k < 30; ++k) step();
+  // The renderer's threads work for the frame too: the process's processor
+  // time per frame tells the work apart from the machine's other load.
+  timespec c0, c1;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
   for (auto _ : state) step();
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
+  const double cpuMs = (c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6;
+  state.counters["process_cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
   state.SetLabel(std::string(s.texturesOn ? "textures" : "plain") + (effects ? ", burst and fall" : "") +
                  (s.wireframe ? ", wire frame" : ""));
   s.texturesOn = true;
   s.wireframe = false;
   game->applyGlState();
 }
+// The same frame with one bubble on the board: what the board's bubbles cost.
+void BM_NearlyEmptyFrame(benchmark::State& state) {
+  if (!prepare()) {
+    state.SkipWithError("no OpenGL window or level");
+    return;
+  }
+  LevelGrid one;
+  one.colour[1][8] = 1;
+  game->flow.board.loadGrid(one);
+  game->flow.board.setReady();
+  for (int k = 0; k < 30; ++k) game->frame(16.7f), SDL_GL_SwapBuffers(), glFinish();
+  timespec c0, c1;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
+  for (auto _ : state) {
+    game->flow.board.autoFireMs = 0;
+    game->frame(16.7f);
+    SDL_GL_SwapBuffers();
+    glFinish();
+  }
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
+  state.counters["process_cpu_ms"] =
+      ((c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6) / static_cast<double>(state.iterations());
+  game->flow.board.level = 5;
+  game->flow.board.loadLevel();
+}
+BENCHMARK(BM_NearlyEmptyFrame)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_PlayFrame)
     ->Args({1, 0, 0})
     ->Args({1, 1, 0})
