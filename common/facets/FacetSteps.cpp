@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace facets {
 
@@ -17,6 +18,38 @@ GLuint compile(Shape shape, int slices, int stacks) {
   glEndList();
   gluDeleteQuadric(q);
   return l;
+}
+
+int sphereFloats(int slices, int stacks) { return slices * stacks * 6 * 8; }
+
+void sphereTriangles(int slices, int stacks, float* out) {
+  const float pi = 3.14159265358979f;
+  auto corner = [&](int i, int j, float*& o) {
+    const float rho = pi * i / stacks;
+    const float theta = j == slices ? 0.0f : 2 * pi * j / slices;
+    const float x = -std::sin(theta) * std::sin(rho), y = std::cos(theta) * std::sin(rho), z = std::cos(rho);
+    const float v[8] = {static_cast<float>(j) / slices, 1 - static_cast<float>(i) / stacks, x, y, z, x, y, z};
+    for (float f : v) *o++ = f;
+  };
+  float* o = out;
+  for (int i = 0; i < stacks; ++i)
+    for (int j = 0; j < slices; ++j) {
+      // GLU's quad (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1) as two triangles.
+      corner(i, j, o), corner(i + 1, j, o), corner(i + 1, j + 1, o);
+      corner(i, j, o), corner(i + 1, j + 1, o), corner(i, j + 1, o);
+    }
+}
+
+void triangleSphere(GLUquadric*, int slices, int stacks) {
+  std::vector<float> v(sphereFloats(slices, stacks));
+  sphereTriangles(slices, stacks, v.data());
+  glBegin(GL_TRIANGLES);
+  for (size_t k = 0; k < v.size(); k += 8) {
+    glTexCoord2f(v[k], v[k + 1]);
+    glNormal3f(v[k + 2], v[k + 3], v[k + 4]);
+    glVertex3f(v[k + 5], v[k + 6], v[k + 7]);
+  }
+  glEnd();
 }
 
 // Filled spheres get square facets: more stacks add triangles the rasteriser
@@ -43,6 +76,13 @@ int stepFor(const int* counts, int n, float radiusPx) {
     if (radiusPx * (1 - std::cos(3.14159265f / c)) <= 0.25f) return i;
   }
   return n - 1;
+}
+
+int wireStepFor(const int* counts, int n, float radiusPx) {
+  int best = 0;
+  for (int i = 0; i < n; ++i)
+    if (2 * 3.14159265f * radiusPx / counts[i] >= 8) best = i;
+  return best;
 }
 
 float radiusInPixels(float radius) {

@@ -29,6 +29,16 @@ struct Steps {
   GLuint forPixels(float radiusPx) const;
 };
 
+// The unit sphere GLU draws (same vertices, normals and texture coordinates,
+// the poles on z, outward faces counter-clockwise) as one list of triangles:
+// eight floats a corner (s, t, normal, position), three corners a triangle.
+// One batch instead of a strip per stack: a software renderer pays for
+// every batch.
+void sphereTriangles(int slices, int stacks, float* out);
+int sphereFloats(int slices, int stacks);
+// Draws it with one glBegin/glEnd (a Shape; the quadric is not used).
+void triangleSphere(GLUquadric*, int slices, int stacks);
+
 // Compiles `shape` (with normals and texture coordinates) into a list.
 GLuint compile(Shape shape, int slices, int stacks);
 // One list per count, ascending. Filled spheres get square facets (see
@@ -44,6 +54,12 @@ int squareStacks(int slices);
 // Of `counts` (ascending), the index of the first whose outline stays within
 // a quarter pixel of a circle `radiusPx` pixels across; the last when none does.
 int stepFor(const int* counts, int n, float radiusPx);
+
+// Of `counts` (ascending), the index of the finest whose lines stay at least
+// eight pixels apart around a circle `radiusPx` pixels across, so that a wire
+// frame still shows its facets; the first when none does. (Denser lines fill
+// the shape in solid.)
+int wireStepFor(const int* counts, int n, float radiusPx);
 
 // Radius in pixels of `radius` units at the origin of the current modelview,
 // under the current projection (perspective or not) and viewport; a huge

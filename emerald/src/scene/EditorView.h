@@ -1,0 +1,14 @@
+// The level editor's picture: the frame, the placed bubbles, a red point on
+// every usable cell, the bubble being dragged and the colour counts.
+#pragma once
+
+#include "Editor.h"
+#include "GameFlow.h"
+#include "Overlay.h"
+
+namespace emerald {
+
+void drawEditor(const LevelEditor& editor, const GameFlow& game, StatusPanel& panel, int counts[kColours],
+                float ms, float aspect);
+
+}  // namespace emerald

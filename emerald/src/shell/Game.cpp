@@ -1,0 +1,174 @@
+#include "Game.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include "Effects3d.h"
+
+namespace emerald {
+
+namespace {
+const char* const kMessagePictures[3] = {"assets/textures/messages/preparate.png",
+                                         "assets/textures/messages/ganaste.png",
+                                         "assets/textures/messages/perdiste.png"};
+
+Key keyOf(SDLKey k, int& digit) {
+  digit = 0;
+  if (k >= SDLK_0 && k <= SDLK_9) {
+    digit = k - SDLK_0;
+    return Key::Digit;
+  }
+  if (k >= SDLK_KP0 && k <= SDLK_KP9) {
+    digit = k - SDLK_KP0;
+    return Key::Digit;
+  }
+  switch (k) {
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_o: return Key::O;
+    case SDLK_p: return Key::P;
+    case SDLK_q: return Key::Q;
+    case SDLK_s: return Key::S;
+    case SDLK_l: return Key::L;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    default: return Key::Other;
+  }
+}
+}  // namespace
+
+// Messages share three pictures loaded once rather than one upload each.
+Game::Game()
+    : flow([this](Message m) -> std::unique_ptr<Animation> {
+        const Texture* t = messageTextures[static_cast<int>(m)].get();
+        if (!t) return std::make_unique<TimedMessage>(m);
+        return std::make_unique<MessageAnimation>(m, t);
+      }) {}
+
+Game::~Game() = default;
+
+void Game::init() {
+  if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+    std::fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
+  } else {
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    if (!SDL_SetVideoMode(width, height, bpp, SDL_HWSURFACE | SDL_OPENGL))
+      std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
+  }
+  applyGlState();
+  initSharedGraphics();
+  setupLights();
+  flow.muzzleEmitter = &muzzleEmitter();
+  flow.sparkEmitter = &sparkEmitter();
+}
+
+void Game::applyGlState() {
+  glClearColor(0.1f, 0.1f, 0.1f, 0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glClearDepth(1);
+  glViewport(0, 0, width, height);
+  glPolygonMode(GL_FRONT_AND_BACK, flow.settings.wireframe ? GL_LINE : GL_FILL);
+  glShadeModel(flow.settings.flatShading ? GL_FLAT : GL_SMOOTH);
+  // Shrinking bubbles and the stretched cannon scale their normals too.
+  glEnable(GL_NORMALIZE);
+}
+
+void Game::loadResources() {
+  if (!pauseTexture) pauseTexture = std::make_unique<Texture>("assets/textures/messages/pausado.png");
+  for (int k = 0; k < 3; ++k)
+    if (!messageTextures[k]) messageTextures[k] = std::make_unique<Texture>(kMessagePictures[k]);
+  if (!statusPanel) statusPanel = std::make_unique<StatusPanel>(&flow, aspect());
+  if (!optionsScreen) optionsScreen = std::make_unique<OptionsScreen>();
+  if (!cannonModel) {
+    cannonTexture = std::make_unique<Texture>("assets/textures/cannon.png");
+    cannonModel = std::make_unique<ObjModel>("assets/models/cannon.obj");
+    wheelTexture = std::make_unique<Texture>("assets/textures/wheel.png");
+    wheelModel = std::make_unique<ObjModel>("assets/models/wheel.obj");
+    cannon = {cannonTexture.get(), cannonModel.get(), wheelTexture.get(), wheelModel.get()};
+  }
+}
+
+void Game::run() {
+  welcomeTexture = std::make_unique<Texture>("assets/textures/welcome_screen.png");
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  paintWelcome(*this);
+  SDL_GL_SwapBuffers();
+  loadResources();
+  loop([this](const SDL_Event& e) { handleEvent(e); }, [this](float ms) { frame(ms); });
+}
+
+// Frames every 16 ms: events, a frame of `frameMs` since the last one, the
+// swap, and a sleep for what is left of the 16 ms.
+void Game::loop(const std::function<void(const SDL_Event&)>& onEvent, const std::function<void(float)>& onFrame) {
+  lastTicks_ = static_cast<float>(SDL_GetTicks());
+  while (flow.running) {
+    const float t = static_cast<float>(SDL_GetTicks());
+    const float frameMs = t - lastTicks_;
+    lastTicks_ = t;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) onEvent(e);
+    onFrame(frameMs);
+    SDL_GL_SwapBuffers();
+    const int wait = frameDelay(t, static_cast<float>(SDL_GetTicks()));
+    if (wait > 0) SDL_Delay(wait);
+  }
+  SDL_Quit();
+}
+
+void Game::frame(float frameMs) {
+  const Uint8* keys = SDL_GetKeyState(nullptr);
+  flow.update(frameMs, keys && keys[SDLK_LEFT], keys && keys[SDLK_RIGHT]);
+  if (flow.glStateChanged) {
+    flow.glStateChanged = false;
+    applyGlState();
+  }
+  render(flow.scaled(frameMs));
+}
+
+void Game::handleEvent(const SDL_Event& e) {
+  int digit = 0;
+  switch (e.type) {
+    case SDL_KEYDOWN:
+      flow.keyDown(keyOf(e.key.keysym.sym, digit), digit);
+      break;
+    case SDL_KEYUP:
+      flow.keyUp(keyOf(e.key.keysym.sym, digit));
+      break;
+    case SDL_MOUSEMOTION:
+      flow.mouseMotion(e.motion.xrel, e.motion.yrel);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      flow.mouseDown(e.button.button);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      flow.mouseUp(e.button.button);
+      break;
+    case SDL_QUIT:
+      flow.quit();
+      break;
+    default:
+      break;
+  }
+}
+
+void Game::render(float dt) {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  if (flow.state == Welcome)
+    paintWelcome(*this);
+  else if (flow.state == Options)
+    paintOptions(*this);
+  else
+    paintPlay(*this, dt);
+}
+
+}  // namespace emerald

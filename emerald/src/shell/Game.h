@@ -1,0 +1,56 @@
+// The program: one window, the game's flow fed with SDL's events, and a frame
+// every 16 ms drawn by the screen of the current state. The level editor is
+// a second loop over the same window.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+
+#include "GameFlow.h"
+#include "Graphics.h"
+#include "Overlay.h"
+#include "Scene.h"
+
+namespace emerald {
+
+class Game {
+ public:
+  Game();
+  ~Game();
+  // Video, GL state, shared graphics and lights.
+  void init();
+  void run();
+  void runEditor();
+  void applyGlState();
+  float aspect() const { return static_cast<float>(width) / height; }
+
+  // One frame of the game as the loop runs it (the benchmark calls it too).
+  void frame(float frameMs);
+  // Loads what the play screens need (the loop does it after the title).
+  void loadResources();
+
+  GameFlow flow;
+  int width = 1320, height = 768, bpp = 32;
+  std::unique_ptr<Texture> welcomeTexture, pauseTexture;
+  std::unique_ptr<Texture> messageTextures[3];
+  std::unique_ptr<StatusPanel> statusPanel;
+  std::unique_ptr<OptionsScreen> optionsScreen;
+  std::unique_ptr<Texture> cannonTexture, wheelTexture;
+  std::unique_ptr<ObjModel> cannonModel, wheelModel;
+  CannonModels cannon;
+
+ private:
+  void loop(const std::function<void(const SDL_Event&)>& onEvent, const std::function<void(float)>& onFrame);
+  void handleEvent(const SDL_Event& e);
+  void render(float dt);
+  float lastTicks_ = 0;
+};
+
+// The screens, one per kind of state, each drawing a frame.
+void paintWelcome(Game& game);
+void paintPlay(Game& game, float dt);
+void paintOptions(Game& game);
+
+}  // namespace emerald

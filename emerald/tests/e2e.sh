@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# emerald end to end: the real program under Xvfb, driven by X key and mouse
+# events, checked on screenshots, on what it prints and on the files it
+# writes. Usage: e2e.sh PROGRAM RUNDIR
+#
+# The game runs in real time (an idle cannon fires by itself after 5 s), so
+# screenshots are raw X dumps, quick to take, and their regions are counted
+# afterwards; moments that pass quickly are caught in series of dumps.
+set -u
+PROGRAM=$1
+RUNDIR=$2
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/../../scripts/e2e/harness.sh"
+
+W=1320
+H=768
+export E2E_SPLIT_STREAMS=1
+e2e_begin emerald $W $H
+WORK=$(mktemp -d /tmp/emerald-e2e.XXXXXX)
+trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
+cc -o "$WORK/wm_delete" "$HERE/../../scripts/e2e/wm_delete.c" -lX11 || exit 1
+
+# Screen regions (window pixels, origin top left): X Y W H.
+MESSAGE="420 140 200 80"       # the left half of the messages, clear of the board's middle
+TOP_ROW="560 90 200 48"        # the middle of the board's first row
+BOARD="460 90 400 480"
+CANNON="600 560 120 160"
+SCORE="80 490 210 70"
+COUNTS="970 210 170 350"
+TITLE="200 150 900 200"
+BACKGROUND="20 300 40 100"     # empty scene left of the panel
+
+grab() { xwd -root -silent > "$E2E_OUT/$1.xwd"; }
+# near NAME X Y W H R G B [TOL]: pixels of the region within TOL of the colour.
+near() {
+  convert "xwd:$E2E_OUT/$1.xwd" -crop "${4}x${5}+${2}+${3}" +repage \
+    \( +clone -fill "rgb($6,$7,$8)" -colorize 100 \) -compose difference -composite \
+    -separate -evaluate-sequence max -threshold "$(( ${9:-60} * 100 / 255 ))%" -negate \
+    -format "%[fx:round(mean*w*h)]" info:
+}
+# has NAME MIN X Y W H R G B [TOL]
+has() { local n=$1 min=$2; shift 2; [ "$(near "$n" "$@")" -ge "$min" ]; }
+# differ A B X Y W H [MIN]: at least MIN pixels (default 200) changed by more
+# than 8 %. BLUR=1 compares blurred pictures, blind to the status panel's
+# sub-pixel wobble.
+differ() {
+  local n blur=()
+  [ -n "${BLUR:-}" ] && blur=(-blur 0x2)
+  n=$(convert \( "xwd:$E2E_OUT/$1.xwd" "${blur[@]}" \) \( "xwd:$E2E_OUT/$2.xwd" "${blur[@]}" \) \
+      -crop "${5}x${6}+${3}+${4}" +repage \
+      -compose difference -composite -separate -evaluate-sequence max -threshold 8% \
+      -format "%[fx:round(mean*w*h)]" info:)
+  [ "$n" -ge "${7:-200}" ]
+}
+# wait_for NAME SECONDS CHECK...: dumps NAME until CHECK holds.
+wait_for() {
+  local name=$1 secs=$2 end=$((SECONDS + $2))
+  shift 2
+  while [ $SECONDS -le $end ]; do
+    grab "$name"
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# press_until NAME SECONDS KEY CHECK...: presses KEY until CHECK holds. The
+# title shows before the game has loaded its pictures, and a key pressed
+# while it loads may be lost; a second press changes nothing.
+press_until() {
+  local name=$1 secs=$2 key=$3 end=$((SECONDS + $2))
+  shift 3
+  while [ $SECONDS -le $end ]; do
+    e2e_key "$key"
+    grab "$name"
+    "$@" && return 0
+  done
+  return 1
+}
+# series NAME COUNT: COUNT dumps in quick succession, NAME-1 ... NAME-COUNT.
+series() { local k; for k in $(seq "$2"); do grab "$1-$k"; sleep 0.05; done; }
+# first NAME COUNT CHECK...: the first dump of a series for which CHECK
+# (given the dump's name) holds; nothing when none does.
+first() {
+  local name=$1 count=$2 k
+  shift 2
+  for k in $(seq "$count"); do
+    "$@" "$name-$k" && { echo "$k"; return 0; }
+  done
+  return 1
+}
+
+scene() { has "$1" 3800 $BACKGROUND 25 25 25 8; }
+title_shown() { has "$1" 2000 $TITLE 47 211 138 40 && ! scene "$1"; }
+ready() { scene "$1" && has "$1" 300 $MESSAGE 255 211 90 50; }
+won() { scene "$1" && has "$1" 300 $MESSAGE 47 211 138 50; }
+lost() { scene "$1" && has "$1" 300 $MESSAGE 255 90 74 50; }
+explosion() { has "$1" 120 $TOP_ROW 255 204 51 50; }
+paused() { has "$1" 500 400 330 520 110 191 245 218 40; }
+
+start() {
+  rm -rf "$WORK/run"
+  cp -r "$RUNDIR" "$WORK/run"
+}
+level() { printf '%s\n' "$2" > "$WORK/run/assets/level_data/level$1.xml"; }
+launch() { e2e_launch "$PROGRAM" "$WORK/run" "$@" || { E2E_FAIL=$((E2E_FAIL + 1)); return 1; }; }
+sanitizers_quiet() { ! grep -q -E 'AddressSanitizer|runtime error|LeakSanitizer' "$E2E_STDERR"; }
+quit_with_q() {
+  e2e_key q
+  e2e_wait_exit 15
+  e2e_check "$1: q ends the program with status 0" test "$E2E_STATUS" = 0
+  e2e_check "$1: no sanitizer report" sanitizers_quiet
+}
+
+# --- a level won with one shot, the next one lost, back to the title ----------
+start
+# Two reds under the ceiling: the cannon can only hold red, and a straight
+# shot sticks below them and bursts all three.
+level 1 '<bubbleTable><bubble i="1" j="8" tipo="1"/><bubble i="1" j="10" tipo="1"/></bubbleTable>'
+# A column down to row 11 in two colours: the first straight shot rests on
+# row 12, which loses.
+col='<bubbleTable>'
+for r in $(seq 1 11); do col="$col<bubble i=\"$r\" j=\"$((r % 2 == 1 ? 10 : 9))\" tipo=\"$((r % 2 + 1))\"/>"; done
+level 2 "$col</bubbleTable>"
+rm -f "$WORK/run/assets/level_data/level3.xml"
+launch || exit 1
+e2e_check "the title screen shows" wait_for title 60 title_shown title
+e2e_check "s: the get-ready message over the first level" press_until ready 60 s ready ready
+sleep 2.8
+grab before-shot
+e2e_check "level 1 is drawn when the message ends" has before-shot 200 $TOP_ROW 230 30 30 70
+e2e_key space
+# Burst, message, the next level, its cannon firing by itself after 5 s, the
+# loss and its message: about 12 s.
+series flow 80
+# first_after NAME FROM CHECK: the first dump from index FROM on that passes.
+first_after() {
+  local name=$1 from=$2 k
+  shift 2
+  for k in $(seq "$from" 80); do "$@" "$name-$k" && { echo "$k"; return 0; }; done
+  return 1
+}
+column() { scene "$1" && has "$1" 150 600 150 120 400 255 230 26 60; }
+empty_top() { scene "$1" && ! has "$1" 100 $TOP_ROW 230 30 30 70; }
+kb=$(first_after flow 1 explosion)
+e2e_check "the shot bursts the reds: a sprite explosion (flow-${kb:-none})" test -n "$kb"
+kw=$(first_after flow 1 won)
+e2e_check "the level is cleared: ganaste (flow-${kw:-none})" test -n "$kw"
+ke=$(first_after flow "${kw:-1}" empty_top)
+e2e_check "the board is empty under the message (flow-${ke:-none})" test -n "$ke"
+e2e_check "the score shows the points and the time bonus" differ before-shot "flow-${ke:-1}" $SCORE 100
+kc=$(first_after flow "${kw:-1}" column)
+e2e_check "the next level loads after the message (flow-${kc:-none})" test -n "$kc"
+kl=$(first_after flow "${kc:-1}" lost)
+e2e_check "its idle cannon fires by itself and a bubble on the last row loses: perdiste (flow-${kl:-none})" \
+  test -n "$kl"
+e2e_check "after the message the title comes back" wait_for title-again 20 title_shown title-again
+e2e_check "the game printed nothing on standard output" test ! -s "$E2E_STDOUT"
+quit_with_q "game"
+
+# --- the shipped first level: aim, camera, pause, options, close button -------
+start
+launch || exit 1
+wait_for title 60 title_shown title >/dev/null
+press_until ready 60 s ready ready >/dev/null
+sleep 2.8
+grab shipped
+e2e_check "the shipped level 1 fills four rows" has shipped 2000 460 100 400 170 255 230 26 60
+e2e_check "the panel counts its colours" has shipped 300 $COUNTS 255 211 90 60
+xdotool keydown Left
+sleep 0.6
+xdotool keyup Left
+e2e_check "Left turns the cannon" wait_for aimed 10 differ shipped aimed $CANNON 300
+e2e_drag 3 300 300 420 340
+e2e_check "a right drag turns the camera" wait_for orbit 10 differ aimed orbit $BOARD 3000
+for k in 1 2 3 4 5 6; do xdotool click 4; done
+e2e_check "the wheel zooms" wait_for zoom 10 differ orbit zoom $BOARD 3000
+e2e_key p
+e2e_check "p pauses: the pause picture" wait_for paused 10 paused paused
+sleep 2
+grab paused-later
+e2e_check "the time stands still while paused" bash -c "! $(declare -f differ); E2E_OUT='$E2E_OUT' BLUR=1 differ paused paused-later 90 100 170 100 50"
+e2e_key o
+options_shown() { has "$1" 1500 520 30 300 80 47 211 138 50; }
+e2e_check "o opens the options screen" wait_for options 10 options_shown options
+# Textures off, wire frame on, lights preset 2.
+e2e_key Down Right Down Down Left Down Right
+grab options-set
+e2e_check "the choices show their new values" differ options options-set 640 270 300 360 300
+e2e_key o
+e2e_check "o returns to the paused game" wait_for wire 30 paused wire
+e2e_check "wire frame: the board is drawn in lines" bash -c "[ \$($(declare -f near); E2E_OUT='$E2E_OUT' near wire 460 100 400 170 25 25 25 8) -gt \$($(declare -f near); E2E_OUT='$E2E_OUT' near zoom 460 100 400 170 25 25 25 8) ]"
+e2e_check "textures off: bubbles in their plain colours" differ zoom wire $BOARD 3000
+# The window a window manager would close: SDL draws into a child of it.
+toplevel() {
+  local parent root
+  parent=$(xwininfo -tree -id "$E2E_WIN" | awk '/Parent window id/ {print $4}')
+  root=$(xwininfo -root | awk '/Window id/ {print $4}')
+  if [ "$parent" = "$root" ]; then echo "$E2E_WIN"; else echo "$parent"; fi
+}
+"$WORK/wm_delete" "$(toplevel)"
+e2e_wait_exit 15
+e2e_check "the close button ends the program with status 0" test "$E2E_STATUS" = 0
+
+# --- the level editor ---------------------------------------------------------
+start
+rm -f "$WORK/run/assets/level_data/level17.xml"
+launch --editor || exit 1
+editor_shown() { has "$1" 100 460 90 400 480 255 0 0 30; }
+e2e_check "--editor opens the editor: a red point on every cell" wait_for editor 60 editor_shown editor
+# Palette colour k is at y = 232 + 308 (k - 0.5) / 8; cells (1, 8), (1, 10), (2, 9).
+e2e_drag 1 1015 251 636 120
+e2e_drag 1 1015 251 684 120
+e2e_drag 1 1015 347 672 165
+grab placed
+e2e_check "three dragged bubbles sit on the grid" differ editor placed 560 90 200 100 1000
+e2e_check "the counts follow the grid" differ editor placed $COUNTS 50
+e2e_key l 1 7 Return
+sleep 1
+saved="$WORK/run/assets/level_data/level17.xml"
+e2e_check "l 1 7 Return: the editor's lines" diff -u <(printf 'Numero de level: 0\nNumero de level: 1\nNumero de level: 17\nlevel17.xml guadado con exito\n') "$E2E_STDOUT"
+expected='<bubbleTable>
+    <bubble i="1" j="8" tipo="1"/>
+    <bubble i="1" j="10" tipo="1"/>
+    <bubble i="2" j="9" tipo="3"/>
+</bubbleTable>'
+e2e_check "level17.xml holds the three bubbles" diff -u <(printf '%s\n' "$expected") "$saved"
+e2e_drag 1 1015 443 636 335
+e2e_key Return
+sleep 1
+e2e_check "a floating bubble is refused" bash -c "tail -n 2 '$E2E_STDOUT' | diff - <(printf 'error: level invalido\nhay burbuja que no tienen una camino al techo\n')"
+e2e_check "and the file is untouched" diff -u <(printf '%s\n' "$expected") "$saved"
+quit_with_q "editor"
+# The game plays the edited level.
+mv "$saved" "$WORK/run/assets/level_data/level1.xml"
+launch || exit 1
+wait_for title 60 title_shown title >/dev/null
+press_until ready 60 s ready ready >/dev/null
+sleep 2.8
+grab edited
+e2e_check "the game plays the edited level" bash -c "$(declare -f near has); E2E_OUT='$E2E_OUT'; has edited 200 $TOP_ROW 230 30 30 70 && has edited 100 600 140 120 60 40 80 255 70"
+quit_with_q "edited level"
+
+e2e_finish
