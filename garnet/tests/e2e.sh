@@ -14,7 +14,7 @@ WORK=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
 
 # Closing the window the way a window manager does.
-cc -o "$WORK/wm_delete" "$HERE/wm_delete.c" -lX11 || exit 1
+cc -o "$WORK/wm_delete" "$HERE/../../scripts/e2e/wm_delete.c" -lX11 || exit 1
 
 # Screen regions (window pixels).
 MENU_NUEVA="298 98 160 30"

@@ -233,6 +233,15 @@ e2e_stop() {
   fi
 }
 
+# e2e_close [WINDOW]: asks the game's window (default the launched one) to
+# close the way a window manager does (WM_DELETE_WINDOW, which SDL turns into
+# SDL_QUIT).
+e2e_close() {
+  local tool="$E2E_OUT/.wm_delete"
+  [ -x "$tool" ] || cc -o "$tool" "$(dirname "${BASH_SOURCE[0]}")/wm_delete.c" -lX11 || return 1
+  "$tool" "${1:-$E2E_WIN}"
+}
+
 e2e_output_has() { grep -q -F -- "$1" "$E2E_STDOUT"; }
 
 e2e_finish() {
