@@ -218,10 +218,14 @@ TEST_F(Shell, NivelSuperadoSeGuardaConDiezMasYSeCargaElSiguiente) {
   for (int i = 0; i < 3; ++i) pulsar(SDLK_LEFT);  // the launcher turned
   juego.mapa->puntos = 7;
   for (int j = 0; j < 8; ++j) juego.mapa->celda(0, j)->quitarBurbuja();
+  juego.mapa->crearExplosion(14, 38);  // the last burst, still in the air
+  juego.mapa->explosiones.push_back(nullptr);
   juego.avanzar(0);
   EXPECT_EQ(1, juego.hud->nivel());
   EXPECT_EQ(17, juego.hud->puntosAcumulados);
   EXPECT_EQ(0, juego.mapa->puntos);  // a new board
+  ASSERT_EQ(1u, juego.mapa->explosiones.size());  // that took over the live burst
+  EXPECT_EQ(14.0f, juego.mapa->explosiones[0]->x);
   EXPECT_EQ('a', juego.mapa->celda(0, 0)->burbuja->color == colorAzul() ? 'a' : '?');
   // The new board aims straight up: so does the launcher.
   EXPECT_EQ(2, juego.mapa->indiceMira);

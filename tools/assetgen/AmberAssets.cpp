@@ -100,15 +100,16 @@ Canvas bubble(Color tint, std::uint32_t seed) {
   return c;
 }
 
-// A soft round spot, white, its alpha falling off to nothing at the edge.
+// A soft round spot, white, its alpha falling off from a full core to
+// nothing at the edge. The game draws each particle a couple of pixels wide,
+// where the spot's average shows: the core keeps it bright.
 Canvas particle() {
   const int size = 64;
   Canvas c(size, size, Color::rgb(1, 1, 1, 0));
   c.shade([&](float x, float y, Color) {
     const float dx = (x - size / 2.0f) / (size / 2.0f), dy = (y - size / 2.0f) / (size / 2.0f);
     const float r = std::sqrt(dx * dx + dy * dy);
-    const float a = r >= 1 ? 0 : std::exp(-4.5f * r * r) * (1 - smoothstep(0.75f, 1.0f, r));
-    return Color::rgb(1, 1, 1, a);
+    return Color::rgb(1, 1, 1, 1 - smoothstep(0.3f, 1.0f, r));
   });
   return c;
 }

@@ -8,7 +8,15 @@ Skybox::Skybox() {
   const char* const archivos[6] = {"data/skybox/front.jpg", "data/skybox/back.jpg",
                                    "data/skybox/left.jpg",  "data/skybox/right.jpg",
                                    "data/skybox/up.jpg",    "data/skybox/down.jpg"};
-  for (int i = 0; i < 6; ++i) texturas[i] = cargarTextura(archivos[i], false);
+  for (int i = 0; i < 6; ++i) {
+    texturas[i] = cargarTextura(archivos[i], false);
+    if (texturas[i] == 0) continue;
+    // The faces meet without a seam only when their filtering stops at
+    // their own edge pixels instead of blending in the border colour.
+    glBindTexture(GL_TEXTURE_2D, texturas[i]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
 }
 
 void Skybox::dibujar(float x, float y, float z, float w, float h, float d) const {

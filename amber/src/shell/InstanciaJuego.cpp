@@ -32,26 +32,7 @@ InstanciaJuego::~InstanciaJuego() {
 }
 
 int InstanciaJuego::ejecutar() {
-  if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-    std::printf("Unable to init SDL: %s\n", SDL_GetError());
-    return 1;
-  }
-  std::atexit(SDL_Quit);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  if (!SDL_SetVideoMode(1024, 768, 32, SDL_OPENGL | SDL_HWSURFACE | SDL_DOUBLEBUF)) {
-    std::printf("No se puede generar una ventana en 640x480: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_WM_SetCaption("Glintara", nullptr);
-  cargarNivel(0);
-  hud = std::make_unique<Hud>();
-  hud->textura = cargarTextura("texture.jpg", true);
-  skybox = std::make_unique<Skybox>();
-  iniciarEscena();
-  SDL_EnableKeyRepeat(500, 30);
-  std::fflush(stdout);
-
+  if (!iniciar()) return 1;
   bool salir = false;
   while (!salir) {
     const Uint32 ahora = SDL_GetTicks();
@@ -63,6 +44,29 @@ int InstanciaJuego::ejecutar() {
   std::printf("Saliendo...\n");
   std::fflush(stdout);
   return 0;
+}
+
+bool InstanciaJuego::iniciar() {
+  if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+    std::printf("Unable to init SDL: %s\n", SDL_GetError());
+    return false;
+  }
+  std::atexit(SDL_Quit);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  if (!SDL_SetVideoMode(1024, 768, 32, SDL_OPENGL | SDL_HWSURFACE | SDL_DOUBLEBUF)) {
+    std::printf("No se puede generar una ventana en 640x480: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_WM_SetCaption("Glintara", nullptr);
+  cargarNivel(0);
+  hud = std::make_unique<Hud>();
+  hud->textura = cargarTextura("texture.jpg", true);
+  skybox = std::make_unique<Skybox>();
+  iniciarEscena();
+  SDL_EnableKeyRepeat(500, 30);
+  std::fflush(stdout);
+  return true;
 }
 
 int InstanciaJuego::msDeJuego(Uint32 transcurrido) const {
@@ -194,7 +198,15 @@ void InstanciaJuego::procesarMouse(const SDL_MouseMotionEvent& e) {
 
 void InstanciaJuego::cargarNivel(int nivel) {
   InfoMapas info;
+  std::unique_ptr<Mapa> anterior = std::move(mapa);
   mapa = leerMapas(archivoMapas, nivel, &info);
+  // The burst that cleared the level is still in the air: it goes on over
+  // the new board instead of vanishing with the old one.
+  if (anterior) {
+    for (auto& e : anterior->explosiones) {
+      if (e) mapa->explosiones.push_back(std::move(e));
+    }
+  }
   if (!info.error.empty()) std::fprintf(stderr, "%s\n", info.error.c_str());
   // A new board aims straight up: the wheels turn back with it, or they
   // would show another aim than the shot takes from now on.

@@ -33,6 +33,10 @@ class InstanciaJuego {
   // Start-up, frame loop, exit: 0 after a quit, 1 when SDL or the window
   // cannot be set up.
   int ejecutar();
+  // Everything before the frame loop: SDL, the window, the first level, the
+  // HUD, the sky box and the scene. False (with SDL's message on standard
+  // output) when SDL or the window cannot be set up.
+  bool iniciar();
   // Applies pending events up to the first bound key; true to quit.
   bool procesarEventos(int ms);
   bool procesarEventos(int ms, const FuenteEventos& siguiente);
