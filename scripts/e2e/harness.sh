@@ -138,6 +138,19 @@ e2e_shots() {
   done
 }
 
+# e2e_until NAME CHECK...: takes screenshot NAME until CHECK holds, for up
+# to 20 seconds (a loaded machine draws slowly); false when it never does.
+e2e_until() {
+  local name=$1 i
+  shift
+  for i in $(seq 80); do
+    e2e_shot "$name"
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
 # e2e_mean NAME X Y W H: mean brightness 0..1 of a region.
 e2e_mean() {
   convert "$E2E_OUT/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray \
