@@ -32,30 +32,7 @@ start() {
 }
 launch() {
   e2e_launch "$WORK/lanzar" "$WORK/run" || { E2E_FAIL=$((E2E_FAIL + 1)); return 1; }
-  wait_lit start $BOARD
-}
-# wait_lit SHOT X Y W H: screenshots until the region is drawn.
-wait_lit() {
-  local name=$1 i
-  shift
-  for i in $(seq 120); do
-    e2e_shot "$name"
-    e2e_lit "$name" "$@" 0.05 && return 0
-    sleep 0.25
-  done
-  return 1
-}
-# until_shot NAME CHECK...: screenshots NAME until CHECK holds (a loaded
-# machine draws slowly).
-until_shot() {
-  local name=$1 i
-  shift
-  for i in $(seq 60); do
-    e2e_shot "$name"
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
+  e2e_until start e2e_lit start $BOARD 0.05
 }
 # wait_output TEXT: until standard output holds the line TEXT.
 wait_output() {
@@ -86,13 +63,15 @@ keep_output() {
 }
 lacks_colour() { ! e2e_has_colour "$@"; }
 no_crash() { ! grep -q -E 'AddressSanitizer|runtime error|Segmentation' "$WORK/stderr" "$E2E_STDOUT"; }
-mean() { e2e_mean "$@"; }
+# means A B X Y W H: the mean brightness of the region in A and in B.
+means() { echo "$(e2e_mean "$1" "$3" "$4" "$5" "$6") $(e2e_mean "$2" "$3" "$4" "$5" "$6")"; }
 # darker A B X Y W H [FACTOR]: A's region is darker than FACTOR times B's.
 darker() {
-  local a b
-  a=$(mean "$1" "$3" "$4" "$5" "$6")
-  b=$(mean "$2" "$3" "$4" "$5" "$6")
-  awk -v a="$a" -v b="$b" -v f="${7:-0.5}" 'BEGIN { exit !(a < b * f) }'
+  means "$@" | awk -v f="${7:-0.5}" '{ exit !($1 < $2 * f) }'
+}
+# mean_differs A B X Y W H DELTA: the regions' means differ by more than DELTA.
+mean_differs() {
+  means "$@" | awk -v d="$7" '{ x = $1 - $2; if (x < 0) x = -x; exit !(x > d) }'
 }
 # differs A B X Y W H FUZZ MIN: at least MIN pixels differ by more than FUZZ.
 differs() {
@@ -108,14 +87,6 @@ some_sparks() {
   local n
   for n in "$@"; do differs "$n" level1 $SKY_MIDDLE 8% 200 && return 0; done
   return 1
-}
-# mean_differs A B X Y W H DELTA: the regions' mean brightness differ by
-# more than DELTA.
-mean_differs() {
-  local a b
-  a=$(mean "$1" "$3" "$4" "$5" "$6")
-  b=$(mean "$2" "$3" "$4" "$5" "$6")
-  awk -v a="$a" -v b="$b" -v d="$7" 'BEGIN { x = a - b; if (x < 0) x = -x; exit !(x > d) }'
 }
 # fire LINE: Up until the program prints LINE (a loaded machine may swallow
 # a press; Up while the shot flies does nothing).
@@ -184,7 +155,7 @@ e2e_shots burst 4 0.05
 } > "$WORK/traza0"
 e2e_check "level 0: its trace, line by line" trace_is "$WORK/traza0"
 e2e_check "level 1: its greens are drawn" \
-  until_shot level1 e2e_has_colour level1 $TOP_ROWS 0 200 0 90 100
+  e2e_until level1 e2e_has_colour level1 $TOP_ROWS 0 200 0 90 100
 e2e_check "level 1: the HUD changed (level 1, 12 points)" e2e_changed start level1 $HUD 40
 # Once the sparks are gone the sky under the top rows is as it was before
 # the shot; while they fly, it is not.
@@ -212,9 +183,9 @@ e2e_check "level 1: a slide scores nothing (the HUD is unchanged)" e2e_same leve
 # Render switches: textures off (the sky box turns plain white), wire frame
 # (the sky is only outlines).
 e2e_key t
-e2e_check "t: the sky box is drawn untextured" until_shot untextured e2e_lit untextured $SKY 0.9
+e2e_check "t: the sky box is drawn untextured" e2e_until untextured e2e_lit untextured $SKY 0.9
 e2e_key t w
-e2e_check "w: wire frame leaves the sky dark" until_shot wire darker wire level1-after $SKY 0.3
+e2e_check "w: wire frame leaves the sky dark" e2e_until wire darker wire level1-after $SKY 0.3
 e2e_check "w: the HUD still shows (as outlines)" e2e_has_colour wire $HUD 0 255 0 90 10
 e2e_key w
 
@@ -222,27 +193,27 @@ e2e_key w
 # off the scene is darker, flat shading shows, and 3 turns the rig.
 e2e_key 1
 e2e_check "1: light 1 off darkens the frame" \
-  until_shot light1-off darker light1-off level1-after $FRAME_LEFT 0.95
+  e2e_until light1-off darker light1-off level1-after $FRAME_LEFT 0.95
 e2e_key r
 e2e_check "r: flat shading changes the bubbles" \
-  until_shot flat differs light1-off flat $TOP_ROWS 2% 300
+  e2e_until flat differs light1-off flat $TOP_ROWS 2% 300
 e2e_key r 3
 sleep 0.3
 e2e_shot turning-a
 e2e_check "3: the turning lights change the frame's shading" \
-  until_shot turning-b mean_differs turning-a turning-b $FRAME_LEFT 0.01
+  e2e_until turning-b mean_differs turning-a turning-b $FRAME_LEFT 0.01
 e2e_key 3 1
 e2e_check "1 again: light 1 lights the frame again" \
-  until_shot lights-back darker turning-b lights-back $FRAME_LEFT 0.95
+  e2e_until lights-back darker turning-b lights-back $FRAME_LEFT 0.95
 
 # Camera: a right drag orbits, a left drag zooms (and prints its lines).
 e2e_shot before-orbit
 e2e_drag 3 512 384 400 300
 e2e_check "right drag: the camera orbits" \
-  until_shot orbit e2e_changed before-orbit orbit $BOARD 5000
+  e2e_until orbit e2e_changed before-orbit orbit $BOARD 5000
 e2e_check "right drag: the HUD text stays" e2e_has_colour orbit $HUD 0 255 0 90 40
 e2e_drag 1 512 300 512 360
-e2e_check "left drag: the camera zooms" until_shot zoom e2e_changed orbit zoom $BOARD 5000
+e2e_check "left drag: the camera zooms" e2e_until zoom e2e_changed orbit zoom $BOARD 5000
 e2e_check "left drag: the zoom lines" \
   bash -c "grep -q -E '^Zoom Y =, direncia coordenadas=[0-9.e+-]+\$' '$E2E_STDOUT'"
 
