@@ -1,0 +1,272 @@
+#!/usr/bin/env bash
+# amber end to end: the real program under Xvfb, driven by X key and mouse
+# events, checked on its standard output (the board's trace, line by line),
+# its standard error, screenshots and its exit status.
+# Usage: e2e.sh PROGRAM RUNDIR
+set -u
+PROGRAM=$1
+RUNDIR=$2
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/../../scripts/e2e/harness.sh"
+
+e2e_begin amber 1024 768
+WORK=$(mktemp -d /tmp/amber-e2e.XXXXXX)
+trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
+
+# Screen regions (window pixels, origin top left).
+HUD="0 0 230 70"
+SKY="20 120 190 200"          # left of the board
+BOARD="240 57 518 600"        # inside and on the frame
+TOP_ROWS="280 95 440 120"     # rows 0 and 1
+FRAME_LEFT="240 100 40 500"
+SKY_MIDDLE="280 150 440 230"  # the sky inside the board, under the top rows
+
+# Each scenario plays in its own copy of the runtime folder. The program's
+# standard error goes to its own file, apart from standard output.
+start() {
+  SCENARIO=$1
+  rm -rf "$WORK/run" "$WORK/stderr"
+  cp -r "$RUNDIR" "$WORK/run"
+  printf '#!/bin/sh\nexec "%s" 2>"%s"\n' "$PROGRAM" "$WORK/stderr" > "$WORK/lanzar"
+  chmod +x "$WORK/lanzar"
+}
+launch() {
+  e2e_launch "$WORK/lanzar" "$WORK/run" || { E2E_FAIL=$((E2E_FAIL + 1)); return 1; }
+  e2e_wait_for start e2e_lit start $BOARD 0.05
+}
+# wait_output TEXT: until standard output holds the line TEXT.
+wait_output() {
+  local i
+  for i in $(seq 120); do
+    grep -q -x -F -- "$1" "$E2E_STDOUT" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+# The board's lines: standard output without the wheel model's dump and the
+# zoom lines.
+trace() {
+  grep -v -E '^(ChunkID|ChunkLength|Number of|Vertices list|Polygon point|Face flags|Mapping list|Zoom Y =)' \
+    "$E2E_STDOUT"
+}
+# trace_is FILE: the trace is exactly the lines of FILE.
+trace_is() { diff <(trace) "$1" >"$WORK/diff" || { cat "$WORK/diff"; return 1; }; }
+stderr_is() { diff "$WORK/stderr" "$1" >"$WORK/diff" || { cat "$WORK/diff"; return 1; }; }
+exits_with() {
+  e2e_wait_exit 30
+  e2e_log "exit status $E2E_STATUS"
+  [ "$E2E_STATUS" = "$1" ]
+}
+keep_output() {
+  cp "$E2E_STDOUT" "$E2E_OUT/$SCENARIO.out"
+  cp "$WORK/stderr" "$E2E_OUT/$SCENARIO.err" 2>/dev/null
+}
+lacks_colour() { ! e2e_has_colour "$@"; }
+no_crash() { ! grep -q -E 'AddressSanitizer|runtime error|Segmentation' "$WORK/stderr" "$E2E_STDOUT"; }
+# means A B X Y W H: the mean brightness of the region in A and in B.
+means() { echo "$(e2e_mean "$1" "$3" "$4" "$5" "$6") $(e2e_mean "$2" "$3" "$4" "$5" "$6")"; }
+# darker A B X Y W H [FACTOR]: A's region is darker than FACTOR times B's.
+darker() {
+  means "$@" | awk -v f="${7:-0.5}" '{ exit !($1 < $2 * f) }'
+}
+# mean_differs A B X Y W H DELTA: the regions' means differ by more than DELTA.
+mean_differs() {
+  means "$@" | awk -v d="$7" '{ x = $1 - $2; if (x < 0) x = -x; exit !(x > d) }'
+}
+# differs A B X Y W H FUZZ MIN: at least MIN pixels differ by more than FUZZ.
+differs() {
+  local n
+  convert "$E2E_OUT/$1.png" -crop "${5}x${6}+${3}+${4}" +repage "$WORK/a.png"
+  convert "$E2E_OUT/$2.png" -crop "${5}x${6}+${3}+${4}" +repage "$WORK/b.png"
+  n=$(compare -metric AE -fuzz "$7" "$WORK/a.png" "$WORK/b.png" null: 2>&1 >/dev/null)
+  awk -v n="${n%% *}" -v m="$8" 'BEGIN { exit !(n + 0 >= m) }'
+}
+same_within() { ! differs "$@"; }
+# some_sparks NAME...: one of the pictures shows sparks over the sky.
+some_sparks() {
+  local n
+  for n in "$@"; do differs "$n" level1 $SKY_MIDDLE 8% 200 && return 0; done
+  return 1
+}
+# fire LINE: Up until the program prints LINE (a loaded machine may swallow
+# a press; Up while the shot flies does nothing).
+fire() {
+  local want=$1 k
+  for k in 1 2 3; do
+    e2e_key Up
+    wait_output "$want" && return 0
+  done
+  return 1
+}
+
+climb() {
+  local r
+  for r in 8 7 6 5 4 3 2 1; do echo "Cambiando bola a celda ($r,4)"; done
+}
+
+# ------------------------------------------------- a map file written here
+# Level 0: a red at (0, 3) and a red launcher bubble (the map puts it at
+# (9, 4)): straight up, the shot reaches the ceiling beside it and the pair
+# bursts; the top row is empty, level 1 follows. Level 1 lays greens at
+# (0, 3) and (0, 5) over level 0: the red shot stops under them, nothing
+# bursts, it slides up-right into (0, 4). Level 2 fills the top row.
+MAPAS=$(cat <<'XML'
+<?xml version="1.0" encoding="utf-8"?>
+<Mapas>
+  <Mapa><Lineas>
+    <Linea><Columnas><Columna/><Columna/><Columna/><Columna color="rojo"/></Columnas></Linea>
+    <Linea><Columnas/></Linea><Linea><Columnas/></Linea><Linea><Columnas/></Linea>
+    <Linea><Columnas/></Linea><Linea><Columnas/></Linea><Linea><Columnas/></Linea>
+    <Linea><Columnas/></Linea><Linea><Columnas/></Linea>
+    <Linea><Columnas><Columna/><Columna/><Columna/><Columna/><Columna color="rojo"/></Columnas></Linea>
+  </Lineas></Mapa>
+  <Mapa><Lineas>
+    <Linea><Columnas><Columna/><Columna/><Columna/><Columna color="verde"/><Columna/><Columna color="verde"/></Columnas></Linea>
+  </Lineas></Mapa>
+  <Mapa><Lineas>
+    <Linea><Columnas><Columna color="azul"/><Columna color="azul"/><Columna color="azul"/>
+      <Columna color="azul"/><Columna color="azul"/><Columna color="azul"/><Columna color="azul"/>
+      <Columna color="azul"/></Columnas></Linea>
+  </Lineas></Mapa>
+</Mapas>
+XML
+)
+start juego
+echo "$MAPAS" > "$WORK/run/data/mapas.xml"
+launch
+e2e_shot start
+e2e_check "start: the sky is drawn around the board" e2e_lit start $SKY 0.15
+e2e_check "start: the HUD's green text" e2e_has_colour start $HUD 0 255 0 90 40
+e2e_check "start: the wheel model was read (its dump on standard output)" \
+  bash -c "grep -q '^Number of vertices: ' '$E2E_STDOUT'"
+
+e2e_check "level 0: a straight shot bursts the pair" fire "recursion: 0, 5"
+e2e_shots burst 4 0.05
+{
+  climb
+  echo "Cambiando bola a celda (0,4)"
+  echo "deteniendo bola en 0,4"
+  echo "Explotando burbuja (0, 4)"
+  echo "recursion: 0, 3"
+  echo "Explotando burbuja (0, 3)"
+  echo "recursion: 0, 2"
+  echo "recursion: 0, 4"
+  echo "recursion: 0, 5"
+} > "$WORK/traza0"
+e2e_check "level 0: its trace, line by line" trace_is "$WORK/traza0"
+e2e_check "level 1: its greens are drawn" \
+  e2e_wait_for level1 e2e_has_colour level1 $TOP_ROWS 0 200 0 90 100
+e2e_check "level 1: the HUD changed (level 1, 12 points)" e2e_changed start level1 $HUD 40
+# Once the sparks are gone the sky under the top rows is as it was before
+# the shot; while they fly, it is not.
+e2e_check "burst: no sparks before the shot" same_within start level1 $SKY_MIDDLE 8% 200
+e2e_check "burst: sparks fly over the board" some_sparks burst-1 burst-2 burst-3 burst-4
+
+e2e_check "level 1: a straight shot slides up" \
+  fire "Moviendo bola a casillero sup derecho porque hay lugar."
+wait_output "no hubo explosiones"
+sleep 0.5
+{
+  cat "$WORK/traza0"
+  climb
+  echo "colision"
+  echo "deteniendo bola en 1,4"
+  echo "no hubo explosiones"
+  echo "Moviendo bola a casillero sup derecho porque hay lugar."
+  echo "deteniendo bola en 0,4"
+  echo "no hubo explosiones"
+} > "$WORK/traza1"
+e2e_check "level 1: its trace, line by line" trace_is "$WORK/traza1"
+e2e_shot level1-after
+e2e_check "level 1: a slide scores nothing (the HUD is unchanged)" e2e_same level1 level1-after $HUD 40
+
+# Render switches: textures off (the sky box turns plain white), wire frame
+# (the sky is only outlines).
+e2e_key t
+e2e_check "t: the sky box is drawn untextured" e2e_wait_for untextured e2e_lit untextured $SKY 0.9
+e2e_key t w
+e2e_check "w: wire frame leaves the sky dark" e2e_wait_for wire darker wire level1-after $SKY 0.3
+e2e_check "w: the HUD still shows (as outlines)" e2e_has_colour wire $HUD 0 255 0 90 10
+e2e_key w
+
+# Lights: both lights' ambient light saturates the bubbles; with light 1
+# off the scene is darker, flat shading shows, and 3 turns the rig.
+e2e_key 1
+e2e_check "1: light 1 off darkens the frame" \
+  e2e_wait_for light1-off darker light1-off level1-after $FRAME_LEFT 0.95
+e2e_key r
+e2e_check "r: flat shading changes the bubbles" \
+  e2e_wait_for flat differs light1-off flat $TOP_ROWS 2% 300
+e2e_key r 3
+sleep 0.3
+e2e_shot turning-a
+e2e_check "3: the turning lights change the frame's shading" \
+  e2e_wait_for turning-b mean_differs turning-a turning-b $FRAME_LEFT 0.01
+e2e_key 3 1
+e2e_check "1 again: light 1 lights the frame again" \
+  e2e_wait_for lights-back darker turning-b lights-back $FRAME_LEFT 0.95
+
+# Camera: a right drag orbits, a left drag zooms (and prints its lines).
+e2e_shot before-orbit
+e2e_drag 3 512 384 400 300
+e2e_check "right drag: the camera orbits" \
+  e2e_wait_for orbit e2e_changed before-orbit orbit $BOARD 5000
+e2e_check "right drag: the HUD text stays" e2e_has_colour orbit $HUD 0 255 0 90 40
+e2e_drag 1 512 300 512 360
+e2e_check "left drag: the camera zooms" e2e_wait_for zoom e2e_changed orbit zoom $BOARD 5000
+e2e_check "left drag: the zoom lines" \
+  bash -c "grep -q -E '^Zoom Y =, direncia coordenadas=[0-9.e+-]+\$' '$E2E_STDOUT'"
+
+e2e_key q
+e2e_check "q: status 0" exits_with 0
+e2e_check "q: Saliendo... is the last line" bash -c "[ \"\$(tail -n1 '$E2E_STDOUT')\" = 'Saliendo...' ]"
+: > "$WORK/vacio"
+e2e_check "nothing on standard error" stderr_is "$WORK/vacio"
+e2e_check "no crash" no_crash
+keep_output
+
+# ------------------------------------------------- no map file
+# One line on standard error; the empty board is not cleared in every frame
+# (the HUD stays at level 0); closing the window quits.
+start sin-mapas
+rm "$WORK/run/data/mapas.xml"
+launch
+sleep 0.5
+e2e_shot sin-mapas-a
+sleep 1
+e2e_shot sin-mapas-b
+e2e_check "no map file: the HUD stays at level 0" e2e_same start sin-mapas-a $HUD 40
+e2e_check "no map file: and stays there" e2e_same sin-mapas-a sin-mapas-b $HUD 40
+echo 'No se pueden leer los mapas de "data/mapas.xml": File was not found' > "$WORK/esperado"
+e2e_check "no map file: one line on standard error naming it" stderr_is "$WORK/esperado"
+e2e_close "$(xdotool search --onlyvisible --name '^Glintara$' | head -n1)"
+e2e_check "closing the window: status 0" exits_with 0
+e2e_check "closing the window: Saliendo..." bash -c "[ \"\$(tail -n1 '$E2E_STDOUT')\" = 'Saliendo...' ]"
+e2e_check "no map file: no crash" no_crash
+keep_output
+
+# ------------------------------------------------- damaged and missing files
+# Pictures, the font and the model: each named once on standard error,
+# drawn without, and play goes on (the particles untextured).
+start archivos
+echo "$MAPAS" > "$WORK/run/data/mapas.xml"
+rm "$WORK/run/data/skybox/up.jpg" "$WORK/run/cart_wheel.3ds"
+rm "$WORK/run/data/texturas/particle.png"
+head -c 200 "$RUNDIR/data/fonts/DroidSerif-Regular.ttf" > "$WORK/run/data/fonts/DroidSerif-Regular.ttf"
+launch
+e2e_shot archivos
+e2e_check "missing files: the board is drawn" e2e_lit archivos $BOARD 0.05
+e2e_check "missing font: no HUD text" lacks_colour archivos $HUD 0 255 0 90 5
+e2e_check "missing files: the shot still bursts the pair" fire "recursion: 0, 5"
+sleep 1
+e2e_key q
+e2e_check "missing files: status 0" exits_with 0
+for f in data/skybox/up.jpg cart_wheel.3ds data/fonts/DroidSerif-Regular.ttf \
+         data/texturas/particle.png; do
+  e2e_check "missing files: $f named once on standard error" \
+    bash -c "[ \$(grep -c -F '\"$f\"' '$WORK/stderr') -eq 1 ]"
+done
+e2e_check "missing files: no crash" no_crash
+keep_output
+
+e2e_finish
