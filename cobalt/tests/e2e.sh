@@ -19,19 +19,6 @@ fresh_copy() {
   cp -r "$RUNDIR"/. "$WORK"/
 }
 
-# shot_until NAME CHECK...: screenshots NAME until CHECK (which looks at
-# NAME) holds, for up to ten seconds: a loaded machine may take a while to
-# act on a key or to draw a first frame.
-shot_until() {
-  local name=$1 k
-  shift
-  for k in $(seq 40); do
-    e2e_shot "$name"
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
-}
 
 # start [PREPARE]: a fresh copy, PREPARE run on it (a function using $WORK),
 # then the program, once it has drawn something.
@@ -39,7 +26,7 @@ start() {
   fresh_copy
   [ $# -gt 0 ] && "$1"
   e2e_launch "$PROGRAM" "$WORK" || { E2E_FAIL=$((E2E_FAIL + 1)); return 1; }
-  shot_until first-frame e2e_lit first-frame 0 0 $W $H 0.005 || e2e_log "nothing drawn yet"
+  e2e_wait_for first-frame e2e_lit first-frame 0 0 $W $H 0.005 || e2e_log "nothing drawn yet"
   sleep 1
 }
 
@@ -84,7 +71,7 @@ e2e_check "menu shows its texts" e2e_lit menu 500 330 160 80 0.02
 e2e_check "menu cursor is orange" e2e_has_colour menu 480 340 30 30 204 130 0 60 5
 e2e_key space
 e2e_check "a single-player game starts with its board" \
-  shot_until game e2e_has_colour game $BOARD 200 0 0 80 500
+  e2e_wait_for game e2e_has_colour game $BOARD 200 0 0 80 500
 e2e_check "the game left the menu" e2e_changed menu game $LOGO 2000
 e2e_hold Left 0.6
 e2e_shot aimed
@@ -212,24 +199,24 @@ e2e_wait_exit 5
 # --- render switches ---------------------------------------------------------
 start || exit 1
 e2e_key space
-shot_until render-normal e2e_has_colour render-normal $BOARD 200 0 0 80 500
+e2e_wait_for render-normal e2e_has_colour render-normal $BOARD 200 0 0 80 500
 sleep 0.5
 e2e_shot render-normal
 e2e_key t
 e2e_check "T turns textures off (the walls lose their metal)" \
-  shot_until render-untextured e2e_changed render-normal render-untextured 420 100 30 450 500
+  e2e_wait_for render-untextured e2e_changed render-normal render-untextured 420 100 30 450 500
 e2e_key t r
 e2e_check "R draws wire frames" \
-  shot_until render-wire e2e_changed render-normal render-wire 440 130 360 160 2000
+  e2e_wait_for render-wire e2e_changed render-normal render-wire 440 130 360 160 2000
 e2e_key r h
 e2e_check "H: the HUD says LOW in red" \
-  shot_until render-low e2e_has_colour render-low 1040 10 80 30 255 0 0 80 20
+  e2e_wait_for render-low e2e_has_colour render-low 1040 10 80 30 255 0 0 80 20
 e2e_key h f
 e2e_check "F shades flat" \
-  shot_until render-flat e2e_changed render-normal render-flat 440 130 360 160 200
+  e2e_wait_for render-flat e2e_changed render-normal render-flat 440 130 360 160 200
 e2e_key f 2
 e2e_check "2 turns the light red: the HUD says rojo" \
-  shot_until render-red-light e2e_has_colour render-red-light 800 630 100 30 255 0 0 80 20
+  e2e_wait_for render-red-light e2e_has_colour render-red-light 800 630 100 30 255 0 0 80 20
 e2e_check "and the walls turn red" e2e_has_colour render-red-light 420 100 400 30 150 0 0 90 200
 e2e_key 1
 e2e_click 620 350 4

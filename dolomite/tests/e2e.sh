@@ -21,7 +21,7 @@ FIELD="185 200 270 150"     # empty play field under them
 SCORE="0 0 240 34"          # "Puntaje: N"
 LEVEL="500 0 140 34"        # "Nivel: N"
 SPEED="440 446 200 34"      # "Velocidad: N"
-COLOUR="0 446 200 34"       # colour name of the ball waiting in the magazine
+COLOUR="0 446 92 34"        # colour name of the ball waiting in the magazine (not its picture)
 MESSAGE="240 200 200 60"    # "Paused", "GANO !!!", "PERDIO !!"
 
 SCENARIO=""

@@ -76,17 +76,20 @@ press_until() {
   done
   return 1
 }
-# series NAME COUNT: COUNT dumps in quick succession, NAME-1 ... NAME-COUNT.
-series() { local k; for k in $(seq "$2"); do grab "$1-$k"; sleep 0.05; done; }
-# first NAME COUNT CHECK...: the first dump of a series for which CHECK
-# (given the dump's name) holds; nothing when none does.
-first() {
-  local name=$1 count=$2 k
+# series_until NAME SECONDS CHECK...: dumps NAME-1, NAME-2, ... until CHECK
+# holds for the latest (looked at every tenth dump, so that the dumps stay
+# quick) or SECONDS pass; SERIES_COUNT is the number taken. A loaded machine
+# draws fewer frames, and the game's messages grow frame by frame.
+series_until() {
+  local name=$1 end=$((SECONDS + $2)) k=0
   shift 2
-  for k in $(seq "$count"); do
-    "$@" "$name-$k" && { echo "$k"; return 0; }
+  while [ $SECONDS -le $end ]; do
+    k=$((k + 1))
+    grab "$name-$k"
+    if [ $((k % 10)) = 0 ] && "$@" "$name-$k"; then break; fi
+    sleep 0.05
   done
-  return 1
+  SERIES_COUNT=$k
 }
 
 scene() { has "$1" 3800 $BACKGROUND 25 25 25 8; }
@@ -131,12 +134,12 @@ e2e_check "level 1 is drawn when the message ends" has before-shot 200 $TOP_ROW 
 e2e_key space
 # Burst, message, the next level, its cannon firing by itself after 5 s, the
 # loss and its message: about 12 s.
-series flow 80
+series_until flow 25 lost
 # first_after NAME FROM CHECK: the first dump from index FROM on that passes.
 first_after() {
   local name=$1 from=$2 k
   shift 2
-  for k in $(seq "$from" 80); do "$@" "$name-$k" && { echo "$k"; return 0; }; done
+  for k in $(seq "$from" "$SERIES_COUNT"); do "$@" "$name-$k" && { echo "$k"; return 0; }; done
   return 1
 }
 column() { scene "$1" && has "$1" 150 600 150 120 400 255 230 26 60; }
@@ -176,9 +179,12 @@ for k in 1 2 3 4 5 6; do xdotool click 4; done
 e2e_check "the wheel zooms" wait_for zoom 10 differ orbit zoom $BOARD 3000
 e2e_key p
 e2e_check "p pauses: the pause picture" wait_for paused 10 paused paused
+# The frame that shows the pause may still carry the last second's clock.
+sleep 0.5
+grab paused-settled
 sleep 2
 grab paused-later
-e2e_check "the time stands still while paused" bash -c "! $(declare -f differ); E2E_OUT='$E2E_OUT' BLUR=1 differ paused paused-later 90 100 170 100 50"
+e2e_check "the time stands still while paused" bash -c "! $(declare -f differ); E2E_OUT='$E2E_OUT' BLUR=1 differ paused-settled paused-later 90 100 170 100 50"
 e2e_key o
 options_shown() { has "$1" 1500 520 30 300 80 47 211 138 50; }
 e2e_check "o opens the options screen" wait_for options 10 options_shown options

@@ -47,27 +47,9 @@ launch() {
   wait_lit menu $MENU_NUEVA
 }
 # wait_lit SHOT X Y W H: takes screenshots until the region is drawn.
-wait_lit() {
-  local name=$1 i
-  shift
-  for i in $(seq 80); do
-    e2e_shot "$name"
-    e2e_lit "$name" "$@" && return 0
-    sleep 0.25
-  done
-  return 1
-}
+wait_lit() { e2e_wait_for "$1" e2e_lit "$@"; }
 # wait_dark SHOT X Y W H: takes screenshots until the region is blank.
-wait_dark() {
-  local name=$1 i
-  shift
-  for i in $(seq 80); do
-    e2e_shot "$name"
-    e2e_dark "$name" "$@" && return 0
-    sleep 0.25
-  done
-  return 1
-}
+wait_dark() { e2e_wait_for "$1" e2e_dark "$@"; }
 # wait_output TEXT: until the program has printed TEXT.
 wait_output() {
   local i

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "FrameTimes.h"
 #include "HeapTuning.h"
 #include "InstanciaJuego.h"
 #include "LectorMapas.h"
@@ -48,36 +49,38 @@ void tablero(int nivel) {
   juego->mapa->traza = nulo;
 }
 
-// Args: board (-1 full, 6 the fullest shipped level), bursts kept in the air
-// (each a fresh 1000-particle effect, one restarted every 20 frames), wire
-// frame. Each frame is 400 game milliseconds (16 real ones at the time scale).
-void BM_Cuadro(benchmark::State& state) {
+// Board (-1 full, 6 the fullest shipped level), bursts kept in the air (each
+// a fresh 1000-particle effect, one restarted every 20 frames), wire frame,
+// textures. Each frame is 400 game milliseconds (16 real ones at the time
+// scale).
+void cuadros(benchmark::State& state, int nivel, int explosiones, bool alambre, bool texturas) {
   if (!preparar()) {
     state.SkipWithError("no OpenGL window");
     return;
   }
-  tablero(static_cast<int>(state.range(0)));
-  const int explosiones = static_cast<int>(state.range(1));
-  juego->alambre = state.range(2) != 0;
+  tablero(nivel);
+  juego->alambre = alambre;
+  juego->texturas = texturas;
   int cuadro = 0;
-  auto dibujar = [&] {
+  benchframe::timeFrames(state, [&] {
     auto& e = juego->mapa->explosiones;
     if (explosiones > 0 && cuadro++ % 20 == 0) {
       if (static_cast<int>(e.size()) >= explosiones) e.erase(e.begin());
       juego->mapa->crearExplosion(6.0f + 8 * (cuadro / 20 % 3), 30);
     }
     juego->cuadro(400);
-    glFinish();
-  };
-  // The software renderer compiles its shaders for each new state on first
-  // use: those frames are not the game's steady pace.
-  for (int k = 0; k < 30; ++k) dibujar();
-  for (auto _ : state) dibujar();
-  state.SetLabel(std::string(state.range(0) < 0 ? "full board" : "level " + std::to_string(state.range(0))) +
+  });
+  state.SetLabel(std::string(nivel < 0 ? "full board" : "level " + std::to_string(nivel)) +
                  (explosiones ? ", " + std::to_string(explosiones) + " bursts" : "") +
-                 (juego->alambre ? ", wire frame" : ""));
+                 (juego->alambre ? ", wire frame" : "") + (juego->texturas ? "" : ", no textures"));
   juego->alambre = false;
+  juego->texturas = true;
   juego->mapa->explosiones.clear();
+}
+
+void BM_Cuadro(benchmark::State& state) {
+  cuadros(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0,
+          true);
 }
 BENCHMARK(BM_Cuadro)
     ->Args({-1, 0, 0})
@@ -88,6 +91,12 @@ BENCHMARK(BM_Cuadro)
     ->Args({6, 3, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// The speed table's rows: the fullest shipped level with three bursts in the
+// air.
+void BM_TablaNormal(benchmark::State& state) { cuadros(state, 6, 3, false, true); }
+void BM_TablaAlambre(benchmark::State& state) { cuadros(state, 6, 3, true, true); }
+void BM_TablaSinTexturas(benchmark::State& state) { cuadros(state, 6, 3, false, false); }
 
 // The rules of one stop on a full board: a burst of a long group, its
 // explosions, the drop pass and the reload.
@@ -134,6 +143,9 @@ BENCHMARK(BM_ReglasCuadro)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
+  benchframe::registerTableRow("amber", "normal", BM_TablaNormal);
+  benchframe::registerTableRow("amber", "wire", BM_TablaAlambre);
+  benchframe::registerTableRow("amber", "untextured", BM_TablaSinTexturas);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

@@ -13,6 +13,7 @@
 
 #include "Application.h"
 #include "Camera.h"
+#include "FrameTimes.h"
 #include "Game.h"
 #include "HeapTuning.h"
 #include "SceneView.h"
@@ -57,12 +58,13 @@ std::unique_ptr<Game> filled(int layers) {
   return g;
 }
 
-void settings(bool wireframe) {
+void settings(bool wireframe, bool textures = true) {
   Settings& s = Settings::instance();
   s.reset();
   s.light.setPosition(16, 8, -24);
   s.light.setColour(0.5f, 0.5f, 0.5f);
   s.wireframe = wireframe;
+  s.textures = textures;
 }
 
 // The software renderer compiles its shaders for each new state on first
@@ -142,6 +144,33 @@ void BM_BurstsInTheAir(benchmark::State& state) {
 }
 BENCHMARK(BM_BurstsInTheAir)->Unit(benchmark::kMillisecond);
 
+// The speed table's rows: the harder shipped stage played on, a shot always
+// in flight at a changing angle, so groups burst and balls fall as in a game;
+// the stage starts again when it is won or lost.
+void table(benchmark::State& state, bool wireframe, bool textures) {
+  SceneView* v = view();
+  if (!v) return state.SkipWithError("no OpenGL window");
+  settings(wireframe, textures);
+  std::srand(5);
+  Game g;
+  g.loadStage(2);
+  int shots = 0;
+  benchframe::timeFrames(state, [&] {
+    if (g.gameOver || g.gameWon) g.loadStage(2);
+    if (!g.shotInFlight) {
+      ++shots;
+      g.aimAngleX = static_cast<float>(shots * 7 % 41 - 20);
+      g.aimAngleZ = static_cast<float>(shots * 11 % 41 - 20);
+      g.shotInFlight = true;
+    }
+    frame(g, *v);
+  });
+  settings(false);
+}
+void BM_TableNormal(benchmark::State& state) { table(state, false, true); }
+void BM_TableWire(benchmark::State& state) { table(state, true, true); }
+void BM_TableUntextured(benchmark::State& state) { table(state, false, false); }
+
 // The final win: 200 bursts of 1000 particles. Arg 1: only the first frame
 // after the win (every particle alive); 0: every frame until the last burst
 // is over.
@@ -195,4 +224,11 @@ BENCHMARK(BM_ContactRules)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchframe::registerTableRow("basalt", "normal", BM_TableNormal);
+  benchframe::registerTableRow("basalt", "wire", BM_TableWire);
+  benchframe::registerTableRow("basalt", "untextured", BM_TableUntextured);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

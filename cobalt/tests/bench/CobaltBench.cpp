@@ -14,6 +14,7 @@
 #include "Calidad.h"
 #include "DibujoJuego.h"
 #include "Escena.h"
+#include "FrameTimes.h"
 #include "HeapTuning.h"
 #include "Interfaz.h"
 #include "Jugador.h"
@@ -49,9 +50,10 @@ Nivel* juegoLleno(bool dos) {
 
 // Args: high quality, then the parts drawn: 1 sky, 2 astronaut and
 // satellite, 4 both boards, 8 HUD text, 16 burst particles.
-// `vista`: 0 smooth, 1 flat shading (F), 2 wire frame (R).
-void frameDosJugadores(benchmark::State& state, Nivel* n, int vista = 0) {
-  GAME_HIGH_QUALITY = state.range(0) != 0;
+// `vista`: 0 smooth, 1 flat shading (F), 2 wire frame (R); `texturas` as T.
+void frameDosJugadores(benchmark::State& state, Nivel* n, bool alta, int partes, int vista = 0,
+                       bool texturas = true) {
+  GAME_HIGH_QUALITY = alta;
   if (!n) {
     state.SkipWithError("no level");
     return;
@@ -66,12 +68,11 @@ void frameDosJugadores(benchmark::State& state, Nivel* n, int vista = 0) {
     glLoadIdentity();
     glTranslatef(0, 1, -60);
     gluLookAt(0, 0, 0, 0, 0, -1, 0, 1, 0);
-    const int partes = static_cast<int>(state.range(1));
-    TheLighter(16, true);
+    TheLighter(16, texturas);
     tita += 1;
     if (partes & 2) {
-      drawAstronauta(tita, true);
-      drawSatellite(tita, true);
+      drawAstronauta(tita, texturas);
+      drawSatellite(tita, texturas);
     }
     n->actualizarPosicion(33);
     // In the game's order: particles, sky, boards.
@@ -85,21 +86,17 @@ void frameDosJugadores(benchmark::State& state, Nivel* n, int vista = 0) {
                                             EXPLOTANDO, 0, k));
       dibujarExplosiones(*n);
     }
-    if (partes & 1) dibujarFondo(n->ang, true);
+    if (partes & 1) dibujarFondo(n->ang, texturas);
     if (partes & 4) {
-      glPushMatrix(); glTranslatef(-20, 0, 0); dibujarJugador(*n->jugador2, true); glPopMatrix();
-      glPushMatrix(); glTranslatef(20, 0, 0); dibujarJugador(*n->jugador1, true); glPopMatrix();
+      glPushMatrix(); glTranslatef(-20, 0, 0); dibujarJugador(*n->jugador2, texturas); glPopMatrix();
+      glPushMatrix(); glTranslatef(20, 0, 0); dibujarJugador(*n->jugador1, texturas); glPopMatrix();
     }
     if (partes & 8) hud.draw();
-    glFinish();
     SDL_GL_SwapBuffers();
   };
   if (vista == 1) glShadeModel(GL_FLAT);
   if (vista == 2) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-  // The software renderer compiles its shaders for each new state on first
-  // use: those frames are not the game's steady pace.
-  for (int k = 0; k < 30; ++k) dibujar();
-  for (auto _ : state) dibujar();
+  benchframe::timeFrames(state, dibujar);
   glShadeModel(GL_SMOOTH);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   state.SetLabel(std::string(GAME_HIGH_QUALITY ? "high quality" : "low quality") +
@@ -107,22 +104,37 @@ void frameDosJugadores(benchmark::State& state, Nivel* n, int vista = 0) {
   delete n;
 }
 
-void BM_FrameDosJugadoresLleno(benchmark::State& state) { frameDosJugadores(state, juegoLleno(true)); }
+// Quality and parts from the benchmark's first two arguments.
+void frameSegunArgs(benchmark::State& state, Nivel* n, int vista = 0) {
+  frameDosJugadores(state, n, state.range(0) != 0, static_cast<int>(state.range(1)), vista);
+}
+
+void BM_FrameDosJugadoresLleno(benchmark::State& state) { frameSegunArgs(state, juegoLleno(true)); }
 BENCHMARK(BM_FrameDosJugadoresLleno)->Args({1, 31})->Args({0, 31})->Args({1, 15})->Args({0, 15})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 4})->Args({1, 8})->Args({1, 16})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same in flat shading (third argument 1) and wire frame (2), where the
 // facets are the picture.
 void BM_FrameDosJugadoresLlenoVista(benchmark::State& state) {
-  frameDosJugadores(state, juegoLleno(true), static_cast<int>(state.range(2)));
+  frameSegunArgs(state, juegoLleno(true), static_cast<int>(state.range(2)));
 }
 BENCHMARK(BM_FrameDosJugadoresLlenoVista)->Args({1, 15, 1})->Args({1, 15, 2})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Both players on the hardest shipped level: a game as it is usually seen.
 void BM_FrameDosJugadoresNivel3(benchmark::State& state) {
   XMLManager m;
-  frameDosJugadores(state, m.GameFromXML("niveles/Nivel3.xml", true));
+  frameSegunArgs(state, m.GameFromXML("niveles/Nivel3.xml", true));
 }
 BENCHMARK(BM_FrameDosJugadoresNivel3)->Args({1, 31})->Args({1, 15})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The speed table's rows: two players on the hardest shipped level, every
+// part of the scene, bursts in the air, high quality.
+void tabla(benchmark::State& state, int vista, bool texturas) {
+  XMLManager m;
+  frameDosJugadores(state, m.GameFromXML("niveles/Nivel3.xml", true), true, 31, vista, texturas);
+}
+void BM_TablaNormal(benchmark::State& state) { tabla(state, 0, true); }
+void BM_TablaAlambre(benchmark::State& state) { tabla(state, 2, true); }
+void BM_TablaSinTexturas(benchmark::State& state) { tabla(state, 0, false); }
 
 // The hardest shipped level, one player, with a shot in flight and its trail.
 void BM_FrameUnJugadorNivel3(benchmark::State& state) {
@@ -210,6 +222,9 @@ int main(int argc, char** argv) {
   iniciarEscena();
   iniciarDibujoJuego();
   iniciarInterfaz();
+  benchframe::registerTableRow("cobalt", "normal", BM_TablaNormal);
+  benchframe::registerTableRow("cobalt", "wire", BM_TablaAlambre);
+  benchframe::registerTableRow("cobalt", "untextured", BM_TablaSinTexturas);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   SDL_Quit();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ArchivoNivel.h"
+#include "FrameTimes.h"
 #include "HeapTuning.h"
 #include "Juego.h"
 
@@ -43,21 +44,22 @@ Evento fuego() {
   return e;
 }
 
-// Args: textures, wire frame, help shown, shots flying (fired as soon as
-// one is loaded, the arrow swinging; the level read again when it ends).
-void BM_Cuadro(benchmark::State& state) {
+// Textures, wire frame, help shown, shots flying (fired as soon as one is
+// loaded, the arrow swinging; the level read again when it ends, inside the
+// frame as the game would).
+void cuadros(benchmark::State& state, bool texturas, bool alambre, bool ayuda, bool disparos) {
   Juego* j = juego();
   if (!j) {
     state.SkipWithError("no OpenGL window");
     return;
   }
   j->cargarNivel(NIVEL);
-  j->ajustes.texturesOn = state.range(0) != 0;
-  j->ajustes.wireframeOn = state.range(1) != 0;
-  j->ajustes.helpShown = state.range(2) != 0;
-  const bool disparos = state.range(3) != 0;
+  j->ajustes.texturesOn = texturas;
+  j->ajustes.wireframeOn = alambre;
+  j->ajustes.helpShown = ayuda;
   int cuadro = 0;
-  auto dibujar = [&] {
+  benchframe::timeFrames(state, [&] {
+    if (j->currentLevel->state != Level::PLAYING) j->cargarNivel(NIVEL);
     Level& l = *j->currentLevel;
     if (disparos) {
       l.arrow.angle = float(cuadro % 120) - 60;
@@ -66,25 +68,16 @@ void BM_Cuadro(benchmark::State& state) {
     l.frame(16);
     j->dibujar();
     SDL_GL_SwapBuffers();
-    glFinish();
     ++cuadro;
-  };
-  // The software renderer compiles its shaders for each new state on first
-  // use: those frames are not the game's steady pace.
-  for (int k = 0; k < 30; ++k) dibujar();
-  for (auto _ : state) {
-    dibujar();
-    if (j->currentLevel->state != Level::PLAYING) {
-      state.PauseTiming();
-      j->cargarNivel(NIVEL);
-      state.ResumeTiming();
-    }
-  }
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  });
   state.SetLabel(std::string(j->ajustes.texturesOn ? "textures" : "no textures") +
                  (j->ajustes.wireframeOn ? ", wire frame" : "") +
                  (j->ajustes.helpShown ? ", help" : "") + (disparos ? ", shots" : ""));
   j->ajustes = Ajustes();
+}
+
+void BM_Cuadro(benchmark::State& state) {
+  cuadros(state, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0, state.range(3) != 0);
 }
 BENCHMARK(BM_Cuadro)
     ->Args({1, 0, 0, 0})
@@ -115,10 +108,18 @@ void BM_Reglas(benchmark::State& state) {
 }
 BENCHMARK(BM_Reglas)->Unit(benchmark::kMicrosecond);
 
+// The speed table's rows: the fullest shipped level, shots flying.
+void BM_TablaNormal(benchmark::State& state) { cuadros(state, true, false, false, true); }
+void BM_TablaAlambre(benchmark::State& state) { cuadros(state, true, true, false, true); }
+void BM_TablaSinTexturas(benchmark::State& state) { cuadros(state, false, false, false, true); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
+  benchframe::registerTableRow("dolomite", "normal", BM_TablaNormal);
+  benchframe::registerTableRow("dolomite", "wire", BM_TablaAlambre);
+  benchframe::registerTableRow("dolomite", "untextured", BM_TablaSinTexturas);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

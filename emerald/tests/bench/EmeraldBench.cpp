@@ -6,11 +6,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <time.h>
 
 #include <cstdio>
 #include <string>
 
+#include "FrameTimes.h"
 #include "Game.h"
 #include "HeapTuning.h"
 
@@ -49,42 +49,35 @@ void keepEffectsRunning(int frame) {
   game->flow.fallStarted(fall);
 }
 
-// Args: textures, burst and fall running, wire frame, a shot in flight.
-void BM_PlayFrame(benchmark::State& state) {
+// Textures, burst and fall running, wire frame.
+void playFrames(benchmark::State& state, bool textures, bool effects, bool wireframe) {
   if (!prepare()) {
     state.SkipWithError("no OpenGL window or level");
     return;
   }
   Settings& s = game->flow.settings;
-  s.texturesOn = state.range(0) != 0;
-  const bool effects = state.range(1) != 0;
-  s.wireframe = state.range(2) != 0;
+  s.texturesOn = textures;
+  s.wireframe = wireframe;
   game->applyGlState();
   int frame = 0;
-  auto step = [&] {
+  benchframe::timeFrames(state, [&] {
     if (effects) keepEffectsRunning(frame);
     ++frame;
     game->flow.board.autoFireMs = 0;  // the cannon never fires by itself here
     game->frame(16.7f);
     SDL_GL_SwapBuffers();
-    glFinish();
-  };
-  // The software renderer compiles its shaders for each new state on first use.
-  for (int k = 0; k < 30; ++k) step();
-  // The renderer's threads work for the frame too: the process's processor
-  // time per frame tells the work apart from the machine's other load.
-  timespec c0, c1;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
-  for (auto _ : state) step();
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
-  const double cpuMs = (c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6;
-  state.counters["process_cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
+  });
   state.SetLabel(std::string(s.texturesOn ? "textures" : "plain") + (effects ? ", burst and fall" : "") +
                  (s.wireframe ? ", wire frame" : ""));
   s.texturesOn = true;
   s.wireframe = false;
   game->applyGlState();
 }
+
+void BM_PlayFrame(benchmark::State& state) {
+  playFrames(state, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0);
+}
+
 // The same frame with one bubble on the board: what the board's bubbles cost.
 void BM_NearlyEmptyFrame(benchmark::State& state) {
   if (!prepare()) {
@@ -95,18 +88,11 @@ void BM_NearlyEmptyFrame(benchmark::State& state) {
   one.colour[1][8] = 1;
   game->flow.board.loadGrid(one);
   game->flow.board.setReady();
-  for (int k = 0; k < 30; ++k) game->frame(16.7f), SDL_GL_SwapBuffers(), glFinish();
-  timespec c0, c1;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
-  for (auto _ : state) {
+  benchframe::timeFrames(state, [] {
     game->flow.board.autoFireMs = 0;
     game->frame(16.7f);
     SDL_GL_SwapBuffers();
-    glFinish();
-  }
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
-  state.counters["process_cpu_ms"] =
-      ((c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6) / static_cast<double>(state.iterations());
+  });
   game->flow.board.level = 5;
   game->flow.board.loadLevel();
 }
@@ -151,10 +137,19 @@ void BM_RulesFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RulesFrame)->Unit(benchmark::kMicrosecond);
 
+// The speed table's rows: the fullest shipped level with a burst and a fall
+// always on screen.
+void BM_TableNormal(benchmark::State& state) { playFrames(state, true, true, false); }
+void BM_TableWire(benchmark::State& state) { playFrames(state, true, true, true); }
+void BM_TableUntextured(benchmark::State& state) { playFrames(state, false, true, false); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
+  benchframe::registerTableRow("emerald", "normal", BM_TableNormal);
+  benchframe::registerTableRow("emerald", "wire", BM_TableWire);
+  benchframe::registerTableRow("emerald", "untextured", BM_TableUntextured);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "FrameTimes.h"
 #include "HeapTuning.h"
 #include "Juego.h"
 
@@ -17,7 +18,7 @@ using namespace garnet;
 
 namespace {
 
-bool preparar() {
+bool ventana() {
   static bool hecho = false, ok = false;
   if (hecho) return ok;
   hecho = true;
@@ -27,40 +28,52 @@ bool preparar() {
   }
   TTF_Init();
   modoVideo();
-  if (!SDL_GetVideoSurface()) return false;
+  ok = SDL_GetVideoSurface() != nullptr;
+  return ok;
+}
+
+// The game screen with all 100 places filled, more than a game can show.
+bool tableroLleno() {
+  if (!ventana()) return false;
   iniciarPartida();
   for (int i = 0; i < Tablero::FILAS; ++i)
     for (int j = 0; j < Tablero::COLUMNAS; ++j) tablero.colocar(i, j, colorDeCodigo((i + 2 * j) % 6));
   tablero.calcularVecinos();
-  ok = true;
-  return ok;
+  return true;
 }
 
-// Args: textures on, particles flying (a new burst every 20 frames, so they
-// stay on screen), wire frame. Each frame moves the particles one step.
-void BM_CuadroTableroLleno(benchmark::State& state) {
+// The fullest shipped level, as a game starts it.
+bool nivelMasLleno() {
+  if (!ventana()) return false;
+  iniciarPartida();
+  leerNivel("nivel3.xml");
+  return true;
+}
+
+// Textures on, particles flying (a new burst every 20 frames, so they stay on
+// screen), wire frame. Each frame moves the particles one step.
+void cuadro(benchmark::State& state, bool (*preparar)(), bool texturas, bool conParticulas,
+            bool alambre) {
   if (!preparar()) {
     state.SkipWithError("no OpenGL window");
     return;
   }
-  partida.texturas = state.range(0) != 0;
-  const bool conParticulas = state.range(1) != 0;
-  partida.alambre = state.range(2) != 0;
+  partida.texturas = texturas;
+  partida.alambre = alambre;
   particulas.detener();
-  int cuadro = 0;
-  auto dibujar = [&] {
-    if (conParticulas && cuadro++ % 20 == 0) particulas.iniciarParticulas(4, 5, 0, 1, 0, 1);
+  int n = 0;
+  benchframe::timeFrames(state, [&] {
+    if (conParticulas && n++ % 20 == 0) particulas.iniciarParticulas(4, 5, 0, 1, 0, 1);
     dibujarPartida(17);
-    glFinish();
-  };
-  // The software renderer compiles its shaders for each new state on first
-  // use: those frames are not the game's steady pace.
-  for (int k = 0; k < 30; ++k) dibujar();
-  for (auto _ : state) dibujar();
+  });
   state.SetLabel(std::string(partida.texturas ? "textures" : "no textures") +
                  (conParticulas ? ", particles" : "") + (partida.alambre ? ", wire frame" : ""));
   partida.texturas = true;
   partida.alambre = false;
+}
+
+void BM_CuadroTableroLleno(benchmark::State& state) {
+  cuadro(state, tableroLleno, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0);
 }
 BENCHMARK(BM_CuadroTableroLleno)
     ->Args({1, 0, 0})
@@ -73,7 +86,7 @@ BENCHMARK(BM_CuadroTableroLleno)
 // A level start in an existing context: pictures decoded and uploaded, the
 // model read, the lists compiled.
 void BM_InicioDeNivel(benchmark::State& state) {
-  if (!preparar()) {
+  if (!ventana()) {
     state.SkipWithError("no OpenGL window");
     return;
   }
@@ -84,10 +97,19 @@ void BM_InicioDeNivel(benchmark::State& state) {
 }
 BENCHMARK(BM_InicioDeNivel)->Unit(benchmark::kMillisecond);
 
+// The speed table's rows: the fullest shipped level with a burst's particles
+// in the air.
+void BM_TablaNormal(benchmark::State& state) { cuadro(state, nivelMasLleno, true, true, false); }
+void BM_TablaAlambre(benchmark::State& state) { cuadro(state, nivelMasLleno, true, true, true); }
+void BM_TablaSinTexturas(benchmark::State& state) { cuadro(state, nivelMasLleno, false, true, false); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
+  benchframe::registerTableRow("garnet", "normal", BM_TablaNormal);
+  benchframe::registerTableRow("garnet", "wire", BM_TablaAlambre);
+  benchframe::registerTableRow("garnet", "untextured", BM_TablaSinTexturas);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;
