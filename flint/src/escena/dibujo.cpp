@@ -212,13 +212,7 @@ void dibujarCaida() {
     }
 }
 
-void drawBoard(float, float) {
-  static const float blanco[4] = {1, 1, 1, 1};
-  static const float negro[4] = {0, 0, 0, 1};
-  glColor4fv(blanco);
-  // The board's own material, so that it does not take the last piece's.
-  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, blanco);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, negro);
+void prepararTablero() {
   if (textura) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texts[0]);
@@ -226,6 +220,16 @@ void drawBoard(float, float) {
     glDisable(GL_TEXTURE_2D);
   }
   glPolygonMode(GL_FRONT_AND_BACK, wireFrame ? GL_LINE : GL_FILL);
+}
+
+void drawBoard(float, float) {
+  static const float blanco[4] = {1, 1, 1, 1};
+  static const float negro[4] = {0, 0, 0, 1};
+  glColor4fv(blanco);
+  // The board's own material, so that it does not take the last piece's.
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, blanco);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, negro);
+  glBindTexture(GL_TEXTURE_2D, texts[0]);
   glCallList(wireFrame ? listaFondoAlambre : listaFondo);
   glPushMatrix();
   for (int k = 0; k < 4; ++k) {
