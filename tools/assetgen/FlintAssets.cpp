@@ -174,17 +174,17 @@ std::string cannon() {
   const P3 pivot{0, 0.1f, 0};
   // Carriage under the breech and its two wheels.
   m.box({0, 0.085f, -0.01f}, {0.13f, 0.15f, 0.07f});
-  m.wheel({-0.095f, 0.07f, 0}, 0.065f, 0.035f, 20);
-  m.wheel({0.095f, 0.07f, 0}, 0.065f, 0.035f, 20);
+  m.wheel({-0.095f, 0.07f, 0}, 0.065f, 0.035f, 12);
+  m.wheel({0.095f, 0.07f, 0}, 0.065f, 0.035f, 12);
   // Barrel: cascabel knob, breech, tapering chase, muzzle swell.
   m.lathe(pivot, {{0.0f, -0.085f}, {0.018f, -0.082f}, {0.024f, -0.072f}, {0.018f, -0.062f},
                   {0.012f, -0.058f}, {0.030f, -0.052f}, {0.052f, -0.040f}, {0.056f, -0.020f},
                   {0.056f, 0.020f}, {0.050f, 0.030f}, {0.050f, 0.040f}, {0.046f, 0.050f},
                   {0.040f, 0.200f}, {0.046f, 0.215f}, {0.050f, 0.240f}, {0.046f, 0.262f},
                   {0.034f, 0.262f}},
-          24);
+          16);
   // The bore, seen down the muzzle.
-  m.lathe(pivot, {{0.034f, 0.262f}, {0.034f, 0.150f}, {0.0f, 0.150f}}, 24, true);
+  m.lathe(pivot, {{0.034f, 0.262f}, {0.034f, 0.150f}, {0.0f, 0.150f}}, 16, true);
   return m.text();
 }
 

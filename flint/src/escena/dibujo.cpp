@@ -63,9 +63,10 @@ void compilarModelo() {
 // Lighting is computed at the vertices: the background and the frame are
 // cut into small quads so that the spot light shows where it points on them
 // (drawn whole, they are lit only as far as their corners are).
-// About 14 pixels a cut at the window's size (the board is wider than high).
-constexpr int CORTES_FONDO_X = 48;
-constexpr int CORTES_FONDO_Y = 36;
+// About 20 pixels a cut at the window's size (the board is wider than high):
+// finer cuts cost more than they show.
+constexpr int CORTES_FONDO_X = 32;
+constexpr int CORTES_FONDO_Y = 24;
 constexpr int CORTES_BORDE = 24;
 
 void fondo(float w, float h, int cortesX, int cortesY) {
@@ -212,13 +213,7 @@ void dibujarCaida() {
     }
 }
 
-void drawBoard(float, float) {
-  static const float blanco[4] = {1, 1, 1, 1};
-  static const float negro[4] = {0, 0, 0, 1};
-  glColor4fv(blanco);
-  // The board's own material, so that it does not take the last piece's.
-  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, blanco);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, negro);
+void prepararTablero() {
   if (textura) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texts[0]);
@@ -226,6 +221,16 @@ void drawBoard(float, float) {
     glDisable(GL_TEXTURE_2D);
   }
   glPolygonMode(GL_FRONT_AND_BACK, wireFrame ? GL_LINE : GL_FILL);
+}
+
+void drawBoard(float, float) {
+  static const float blanco[4] = {1, 1, 1, 1};
+  static const float negro[4] = {0, 0, 0, 1};
+  glColor4fv(blanco);
+  // The board's own material, so that it does not take the last piece's.
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, blanco);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, negro);
+  glBindTexture(GL_TEXTURE_2D, texts[0]);
   glCallList(wireFrame ? listaFondoAlambre : listaFondo);
   glPushMatrix();
   for (int k = 0; k < 4; ++k) {
@@ -263,10 +268,12 @@ void barra(float w, float h, int cortes) {
     glVertex3f(x, p.fuera ? h + ancho : h, p.z < 0 ? -r : atras);
   };
   for (int cara = 0; cara < 4; ++cara) {
+    // Only the front face is seen from ahead: the others stay whole.
+    const int n = cara == 0 ? cortes : 1;
     glNormal3fv(normales[cara]);
     glBegin(GL_QUAD_STRIP);
-    for (int k = 0; k <= cortes; ++k) {
-      const float u = static_cast<float>(k) / cortes;
+    for (int k = 0; k <= n; ++k) {
+      const float u = static_cast<float>(k) / n;
       vertice(puntos[cara], u);
       vertice(puntos[cara + 1], u);
     }

@@ -21,6 +21,11 @@ void ponerLuz();
 void dibujarSiguiente();
 void dibujarBolaEnVuelo();
 void dibujarCaida();
+// Texturing on or off by `textura` (the board's picture bound) and the
+// polygon mode by `wireFrame`: they hold for everything drawn after, into the
+// start of the next frame.
+void prepararTablero();
+// The background and its three-sided frame, in the board's own material.
 void drawBoard(float w, float h);
 void drawBorder(float w, float h);
 void drawBola();

@@ -164,8 +164,12 @@ void Dibujar() {
   dibujarSiguiente();
   dibujarBolaEnVuelo();
   dibujarCaida();
-  drawBoard(limiteLados, limiteSuperior);
+  // The board's texture and polygon mode hold for the pieces too; the pieces
+  // go before the board itself so that the renderer skips the board's pixels
+  // they hide.
+  prepararTablero();
   drawBola();
+  drawBoard(limiteLados, limiteSuperior);
 
   // The drag turns the whole scene: the model-view keeps every turn until R.
   glRotatef(rotY + preRotY, 0, 1, 0);
