@@ -30,5 +30,5 @@ add_dependencies(emerald_assets_test emerald_assets)
 glintara_e2e(emerald_e2e ${CMAKE_CURRENT_SOURCE_DIR}/tests/e2e.sh emerald emerald)
 
 add_executable(emerald_bench EXCLUDE_FROM_ALL tests/bench/EmeraldBench.cpp)
-target_link_libraries(emerald_bench PRIVATE emerald_shell benchmark::benchmark heap)
+target_link_libraries(emerald_bench PRIVATE emerald_shell benchframe heap)
 add_dependencies(emerald_bench emerald_assets emerald_data)

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "FrameTimes.h"
 #include "HeapTuning.h"
 #include "bola.h"
 #include "dibujo.h"
@@ -36,16 +37,6 @@ bool preparar() {
   return true;
 }
 
-// Times frames drawn by `dibujar` after warming the renderer up: it compiles
-// its shaders for each new state on first use, and those frames are not the
-// game's pace.
-template <typename Dibujar>
-void medirCuadros(benchmark::State& state, Dibujar dibujar) {
-  for (int k = 0; k < 30; ++k) dibujar();
-  for (auto _ : state) dibujar();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                             benchmark::Counter::kIsRate);
-}
 
 // The board: 0 the fullest shipped level (level 3), 1 every cell of rows 0
 // to 12 (a piece more anywhere loses).
@@ -60,18 +51,15 @@ void tablero(int cual) {
     for (int j = i % 2; j < COLUMNAS; ++j) matriz[i][j] = (i / 2 + j / 2) % 4 + 1;
 }
 
-// Args: board (see tablero), wire frame, textures, a ball always in flight,
-// pieces falling.
-void BM_Cuadro(benchmark::State& state) {
+// Board (see tablero), wire frame, textures, a ball always in flight, pieces
+// falling.
+void cuadros(benchmark::State& state, int cual, bool alambre, bool conTextura, bool vuelo, bool caida) {
   if (!preparar()) {
     state.SkipWithError("no OpenGL window");
     return;
   }
-  const int cual = static_cast<int>(state.range(0));
-  wireFrame = state.range(1) != 0;
-  textura = state.range(2) != 0;
-  const bool vuelo = state.range(3) != 0;
-  const bool caida = state.range(4) != 0;
+  wireFrame = alambre;
+  textura = conTextura;
   tablero(cual);
   llego = esperandoSalida = true;
   int cuadro = 0;
@@ -92,9 +80,8 @@ void BM_Cuadro(benchmark::State& state) {
     }
     ++cuadro;
     Dibujar();
-    glFinish();
   };
-  medirCuadros(state, dibujar);
+  benchframe::timeFrames(state, dibujar);
   state.SetLabel(std::string(cual == 0 ? "level 3" : "rows 0-12 full") +
                  (wireFrame ? ", wire frame" : "") + (textura ? "" : ", no textures") +
                  (vuelo ? ", ball flying" : "") + (caida ? ", pieces falling" : ""));
@@ -102,6 +89,11 @@ void BM_Cuadro(benchmark::State& state) {
   textura = true;
   for (auto& fila : caen)
     for (Vector2D& c : fila) c = Vector2D(0, 0);
+}
+
+void BM_Cuadro(benchmark::State& state) {
+  cuadros(state, static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0,
+          state.range(3) != 0, state.range(4) != 0);
 }
 BENCHMARK(BM_Cuadro)
     ->Args({0, 0, 1, 0, 0})
@@ -113,8 +105,13 @@ BENCHMARK(BM_Cuadro)
     ->Args({1, 1, 1, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+    ->UseRealTime();
+
+// The speed table's rows: the fullest shipped level, a ball always in flight
+// and the lowest rows' pieces falling.
+void BM_TablaNormal(benchmark::State& state) { cuadros(state, 0, false, true, true, true); }
+void BM_TablaAlambre(benchmark::State& state) { cuadros(state, 0, true, true, true, true); }
+void BM_TablaSinTexturas(benchmark::State& state) { cuadros(state, 0, false, false, true, true); }
 
 // The cost of a frame's clear, head-up line and swap alone, to tell the
 // scene's share from the machine's.
@@ -123,14 +120,13 @@ void BM_CuadroVacio(benchmark::State& state) {
     state.SkipWithError("no OpenGL window");
     return;
   }
-  medirCuadros(state, [] {
+  benchframe::timeFrames(state, [] {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawTexto();
     SDL_GL_SwapBuffers();
-    glFinish();
   });
 }
-BENCHMARK(BM_CuadroVacio)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_CuadroVacio)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // The rules of a placement that bursts a group holding the whole full board
 // up: every other piece falls (and the last level is won).
@@ -175,6 +171,9 @@ BENCHMARK(BM_ReglasCuadro)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
+  benchframe::registerTableRow("flint", "normal", BM_TablaNormal);
+  benchframe::registerTableRow("flint", "wire", BM_TablaAlambre);
+  benchframe::registerTableRow("flint", "untextured", BM_TablaSinTexturas);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
