@@ -292,22 +292,17 @@ e2e_key Left space
 sleep 1
 e2e_shot burst-before
 e2e_hold Up 0.2
-# The shot needs about 1.5 s to reach the row and the particles live 0.5 s: so
-# the game is stepped in short unpaused slices and looked at while paused (a
-# paused game still draws its particles), however slow the machine is.
-sleep 0.8
-xdotool key p
+# The shot needs about 1.5 s to reach the row and the particles fade within
+# half a second, so a quick series of screenshots covers the moment. They are
+# looked for in the strip just below the burst bubbles, left of the shot's
+# column, where nothing red is before or after.
+sleep 0.5
+e2e_shots burst 70 0.02
 particles=1
-for k in $(seq 60); do
-  sleep 0.25
-  e2e_shot burst-$k
-  # Red specks below the emptied left half of the row, where nothing was.
-  if e2e_has_colour burst-$k 450 180 140 80 200 0 0 90 15; then particles=0; break; fi
-  xdotool key p   # a frame or two of play, then paused again
-  sleep 0.03
-  xdotool key p
+e2e_has_colour burst-before 445 178 155 12 200 0 0 90 8 && particles=2
+[ $particles = 1 ] && for k in $(seq 70); do
+  if e2e_has_colour burst-$k 445 178 155 12 200 0 0 90 8; then particles=0; break; fi
 done
-xdotool key p
 e2e_check "a burst throws red particles" test $particles = 0
 e2e_key q
 e2e_wait_exit 5

@@ -71,6 +71,15 @@ ball_colour() {
            else if (b > 120 && r < 80 && g < 80) print "blue"
            else print "grey" }'
 }
+# names_colour SHOT: the panel names a ball colour (the plinth beside the
+# name can read as a stray mark: the first word counts).
+names_colour() {
+  local got
+  got=$(read_text "$1" $COLOUR | awk '{ print $1 }')
+  case "$got" in Blanco|Rojo|Verde|Azul|Gris) return 0;; esac
+  e2e_log "read '$got' as the colour's name"
+  return 1
+}
 chooser() { xdotool search --onlyvisible --name '^Seleccione nivel$' 2>/dev/null | head -n1; }
 chooser_open() { [ -n "$(chooser)" ]; }
 chooser_closed() { [ -z "$(chooser)" ]; }
@@ -142,10 +151,7 @@ done
 e2e_check "chooser: the picked level is drawn" e2e_lit level $BOARD 0.1
 e2e_check "chooser: Nivel: 7" says level "$LEVEL" "Nivel: 7"
 e2e_check "chooser: a new level starts with Puntaje: 0" says level "$SCORE" "Puntaje: 0"
-# (the plinth beside the name can read as a stray mark: the first word counts)
-e2e_check "chooser: the next ball's colour is named" \
-  bash -c "case \"\$1\" in Blanco|Rojo|Verde|Azul|Gris) exit 0;; esac; exit 1" _ \
-  "$(read_text level $COLOUR | awk '{ print $1 }')"
+e2e_check "chooser: the next ball's colour is named" e2e_wait_for colour-name names_colour colour-name
 e2e_check "the arrow holds a ball that can burst" [ "$colour" != grey ]
 
 e2e_key Up

@@ -52,6 +52,8 @@ differ() {
       -format "%[fx:round(mean*w*h)]" info:)
   [ "$n" -ge "${7:-200}" ]
 }
+# still A B X Y W H [MIN]: the region has not changed (blurred, as above).
+still() { ! BLUR=1 differ "$@"; }
 # wait_for NAME SECONDS CHECK...: dumps NAME until CHECK holds.
 wait_for() {
   local name=$1 secs=$2 end=$((SECONDS + $2))
@@ -184,7 +186,7 @@ sleep 0.5
 grab paused-settled
 sleep 2
 grab paused-later
-e2e_check "the time stands still while paused" bash -c "! $(declare -f differ); E2E_OUT='$E2E_OUT' BLUR=1 differ paused-settled paused-later 90 100 170 100 50"
+e2e_check "the time stands still while paused" still paused-settled paused-later 90 100 170 100 50
 e2e_key o
 options_shown() { has "$1" 1500 520 30 300 80 47 211 138 50; }
 e2e_check "o opens the options screen" wait_for options 10 options_shown options
