@@ -122,7 +122,7 @@ for e in "${editions[@]}"; do
   start_xvfb "$size"
   (cd "build/release/run/$e" &&
     "$PWD/../../$e/${e}_bench" --benchmark_filter='^Table/' --benchmark_repetitions=3 \
-      --benchmark_format=json >"$out/$e.json" 2>"$out/$e.err") || true
+      --benchmark_out="$out/$e.json" --benchmark_out_format=json >"$out/$e.out" 2>"$out/$e.err") || true
   starts=() peaks=()
   for k in 1 2 3; do
     start_once "$e"
