@@ -40,21 +40,23 @@ void sphereTriangles(int slices, int stacks, float* out) {
     }
 }
 
-void triangleSphere(GLUquadric*, int slices, int stacks) {
+void triangleSphere(GLUquadric*, int slices, int stacks) { triangleSphere(1, slices, stacks); }
+
+void triangleSphere(float radius, int slices, int stacks) {
   std::vector<float> v(sphereFloats(slices, stacks));
   sphereTriangles(slices, stacks, v.data());
   glBegin(GL_TRIANGLES);
   for (size_t k = 0; k < v.size(); k += 8) {
     glTexCoord2f(v[k], v[k + 1]);
     glNormal3f(v[k + 2], v[k + 3], v[k + 4]);
-    glVertex3f(v[k + 5], v[k + 6], v[k + 7]);
+    glVertex3f(radius * v[k + 5], radius * v[k + 6], radius * v[k + 7]);
   }
   glEnd();
 }
 
 // Filled spheres get square facets: more stacks add triangles the rasteriser
 // pays for (tiny ones, at a bubble's size) and no outline.
-Steps build(Shape shape, std::initializer_list<int> counts, bool sphere) {
+Steps build(Shape shape, std::initializer_list<int> counts, bool sphere, Shape fullShape) {
   Steps s;
   for (int c : counts) {
     if (s.n == Steps::kMax) break;
@@ -63,7 +65,10 @@ Steps build(Shape shape, std::initializer_list<int> counts, bool sphere) {
     ++s.n;
   }
   const int finest = s.counts[s.n - 1];
-  s.full = sphere ? compile(shape, finest, finest) : s.lists[s.n - 1];
+  if (fullShape)
+    s.full = compile(fullShape, finest, finest);
+  else
+    s.full = sphere ? compile(shape, finest, finest) : s.lists[s.n - 1];
   return s;
 }
 

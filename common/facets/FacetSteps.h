@@ -38,13 +38,17 @@ void sphereTriangles(int slices, int stacks, float* out);
 int sphereFloats(int slices, int stacks);
 // Draws it with one glBegin/glEnd (a Shape; the quadric is not used).
 void triangleSphere(GLUquadric*, int slices, int stacks);
+// The same of the given radius, its normals still of unit length.
+void triangleSphere(float radius, int slices, int stacks);
 
 // Compiles `shape` (with normals and texture coordinates) into a list.
 GLuint compile(Shape shape, int slices, int stacks);
 // One list per count, ascending. Filled spheres get square facets (see
 // squareStacks) and a separate full list with as many stacks as slices;
-// other shapes keep their stacks.
-Steps build(Shape shape, std::initializer_list<int> counts, bool sphere);
+// other shapes keep their stacks. `fullShape`, when given, draws the full
+// list instead of `shape` (GLU's quads, say, where `shape` is a batch of
+// triangles whose diagonals would show in wire frame and flat shading).
+Steps build(Shape shape, std::initializer_list<int> counts, bool sphere, Shape fullShape = nullptr);
 
 // Stacks for a sphere of `slices` slices whose facets are as tall as they are
 // wide: stacks span half the angle slices do. Rounded up to even so that the

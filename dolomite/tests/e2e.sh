@@ -72,11 +72,12 @@ ball_colour() {
            else print "grey" }'
 }
 # names_colour SHOT: the panel names a ball colour (the plinth beside the
-# name can read as a stray mark: the first word counts).
+# name can read as a stray mark: the first word counts). The ball's picture
+# may cover the tail of "Blanco", so four letters are enough.
 names_colour() {
   local got
   got=$(read_text "$1" $COLOUR | awk '{ print $1 }')
-  case "$got" in Blanco|Rojo|Verde|Azul|Gris) return 0;; esac
+  case "$got" in Blan*|Rojo|Verd*|Azul|Gris) return 0;; esac
   e2e_log "read '$got' as the colour's name"
   return 1
 }

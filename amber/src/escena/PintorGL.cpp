@@ -3,13 +3,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cmath>
 #include <cstdio>
 
 #include "AtlasTexto.h"
 #include "Burbuja.h"
 #include "Color.h"
 #include "EfectoExplosion.h"
+#include "FacetSteps.h"
 #include "Hud.h"
 #include "Mapa.h"
 #include "Texturas.h"
@@ -36,49 +36,33 @@ void caja(float x0, float y0, float z0, float x1, float y1, float z1) {
   glEnd();
 }
 
-// The sphere a GLU quadric draws with 10 slices and 10 stacks, smooth
-// normals and texture coordinates (s around from +y through +x, t from
-// -z to +z), as one batch of triangles: the renderer's cost is per batch
-// far more than per triangle, and a quadric sends one strip per stack.
-void esferaEnTriangulos(float r) {
-  const int rodajas = 10, pilas = 10;
-  const float pi = 3.14159265f;
-  auto vertice = [&](int j, int i) {
-    const float s = static_cast<float>(j) / rodajas, t = static_cast<float>(i) / pilas;
-    const float anillo = std::sin(pi * t), z = -std::cos(pi * t);
-    const float x = anillo * std::sin(2 * pi * s), y = anillo * std::cos(2 * pi * s);
-    glNormal3f(x, y, z);
-    glTexCoord2f(s, t);
-    glVertex3f(x * r, y * r, z * r);
-  };
-  glBegin(GL_TRIANGLES);
-  for (int i = 0; i < pilas; ++i) {
-    for (int j = 0; j < rodajas; ++j) {
-      if (i > 0) {
-        vertice(j, i), vertice(j + 1, i), vertice(j + 1, i + 1);
-      }
-      if (i < pilas - 1) {
-        vertice(j, i), vertice(j + 1, i + 1), vertice(j, i + 1);
-      }
-    }
-  }
-  glEnd();
-}
-
 }  // namespace
 
 PintorGL::~PintorGL() { borrarAtlas(atlas_); }
 
 unsigned int PintorGL::esfera(float radio) {
-  auto i = esferas_.find(radio);
-  if (i != esferas_.end()) return i->second;
+  // Filled and smooth: GLU's sphere as one batch of triangles (the renderer
+  // pays for each of GLU's strips, one a stack). Where facets show (flat
+  // shading, wire frame), GLU's own quads, without the triangles' diagonals.
+  const bool quads = facets::facetsShow();
+  auto& listas = quads ? esferasQuads_ : esferas_;
+  auto i = listas.find(radio);
+  if (i != listas.end()) return i->second;
   const unsigned int lista = glGenLists(1);
   if (lista != 0) {
     glNewList(lista, GL_COMPILE);
-    esferaEnTriangulos(radio);
+    if (quads) {
+      GLUquadric* q = gluNewQuadric();
+      gluQuadricNormals(q, GLU_SMOOTH);
+      gluQuadricTexture(q, GL_TRUE);
+      gluSphere(q, radio, 10, 10);
+      gluDeleteQuadric(q);
+    } else {
+      facets::triangleSphere(radio, 10, 10);
+    }
     glEndList();
   }
-  esferas_[radio] = lista;
+  listas[radio] = lista;
   return lista;
 }
 

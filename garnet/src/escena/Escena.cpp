@@ -1,5 +1,7 @@
 #include "Escena.h"
 
+#include "FacetSteps.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -68,9 +70,11 @@ void cara(const Cara& c) {
 
 void compilarListas(const std::vector<TrianguloBase>& base) {
   GLUquadric* q = gluNewQuadric();
+  // GLU's sphere as one batch of triangles (the same corners): the software
+  // renderer pays for each of GLU's strips, twenty a sphere.
   listaEsfera = glGenLists(1);
   glNewList(listaEsfera, GL_COMPILE);
-  gluSphere(q, 0.5, 20, 20);
+  facets::triangleSphere(0.5f, 20, 20);
   glEndList();
   // Wire frame draws the lines themselves: the same edges as the faces in
   // line mode, without turning a hundred spheres' faces into lines a frame.
@@ -82,7 +86,7 @@ void compilarListas(const std::vector<TrianguloBase>& base) {
   glEndList();
   listaEsferaHud = glGenLists(1);
   glNewList(listaEsferaHud, GL_COMPILE);
-  gluSphere(q, SIGUIENTE_RADIO, 20, 20);
+  facets::triangleSphere(SIGUIENTE_RADIO, 20, 20);
   glEndList();
   gluDeleteQuadric(q);
 
