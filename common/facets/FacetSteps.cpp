@@ -54,9 +54,16 @@ void triangleSphere(float radius, int slices, int stacks) {
   glEnd();
 }
 
+void lineSphere(GLUquadric* q, float radius, int slices, int stacks) {
+  gluQuadricDrawStyle(q, GLU_LINE);
+  gluSphere(q, radius, slices, stacks);
+  gluQuadricDrawStyle(q, GLU_FILL);
+}
+
 // Filled spheres get square facets: more stacks add triangles the rasteriser
 // pays for (tiny ones, at a bubble's size) and no outline.
-Steps build(Shape shape, std::initializer_list<int> counts, bool sphere, Shape fullShape) {
+Steps build(Shape shape, std::initializer_list<int> counts, bool sphere, Shape fullShape,
+            Shape linesShape) {
   Steps s;
   for (int c : counts) {
     if (s.n == Steps::kMax) break;
@@ -69,6 +76,7 @@ Steps build(Shape shape, std::initializer_list<int> counts, bool sphere, Shape f
     s.full = compile(fullShape, finest, finest);
   else
     s.full = sphere ? compile(shape, finest, finest) : s.lists[s.n - 1];
+  if (linesShape) s.fullLines = compile(linesShape, finest, finest);
   return s;
 }
 
@@ -119,12 +127,12 @@ bool facetsShow() {
 }
 
 GLuint Steps::forPixels(float radiusPx) const {
-  if (facetsShow()) return full;
+  if (facetsShow()) return fullLines && !filled() ? fullLines : full;
   return lists[stepFor(counts, n, radiusPx)];
 }
 
 GLuint Steps::pick(float radius) const {
-  if (facetsShow()) return full;
+  if (facetsShow()) return forPixels(0);
   return lists[stepFor(counts, n, radiusInPixels(radius))];
 }
 

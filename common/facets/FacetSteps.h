@@ -22,6 +22,7 @@ struct Steps {
   GLuint lists[kMax] = {};
   int n = 0;
   GLuint full = 0;  // the finest count with every stack: drawn when facets show
+  GLuint fullLines = 0;  // the same as lines, each edge once: wire frame (0: `full`)
 
   // For a shape of `radius` units around the origin of the current modelview.
   GLuint pick(float radius) const;
@@ -41,6 +42,11 @@ void triangleSphere(GLUquadric*, int slices, int stacks);
 // The same of the given radius, its normals still of unit length.
 void triangleSphere(float radius, int slices, int stacks);
 
+// GLU's sphere of `radius` in lines (its line draw style): the outlines of
+// its quads, each edge once, where quads in line mode draw every inner edge
+// twice. The quadric's draw style is set back to fill.
+void lineSphere(GLUquadric* q, float radius, int slices, int stacks);
+
 // Compiles `shape` (with normals and texture coordinates) into a list.
 GLuint compile(Shape shape, int slices, int stacks);
 // One list per count, ascending. Filled spheres get square facets (see
@@ -48,7 +54,9 @@ GLuint compile(Shape shape, int slices, int stacks);
 // other shapes keep their stacks. `fullShape`, when given, draws the full
 // list instead of `shape` (GLU's quads, say, where `shape` is a batch of
 // triangles whose diagonals would show in wire frame and flat shading).
-Steps build(Shape shape, std::initializer_list<int> counts, bool sphere, Shape fullShape = nullptr);
+// `linesShape`, when given, draws `fullLines` at the full count.
+Steps build(Shape shape, std::initializer_list<int> counts, bool sphere, Shape fullShape = nullptr,
+            Shape linesShape = nullptr);
 
 // Stacks for a sphere of `slices` slices whose facets are as tall as they are
 // wide: stacks span half the angle slices do. Rounded up to even so that the

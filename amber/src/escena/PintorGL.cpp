@@ -42,23 +42,27 @@ PintorGL::~PintorGL() { borrarAtlas(atlas_); }
 
 unsigned int PintorGL::esfera(float radio) {
   // Filled and smooth: GLU's sphere as one batch of triangles (the renderer
-  // pays for each of GLU's strips, one a stack). Where facets show (flat
-  // shading, wire frame), GLU's own quads, without the triangles' diagonals.
-  const bool quads = facets::facetsShow();
-  auto& listas = quads ? esferasQuads_ : esferas_;
+  // pays for each of GLU's strips, one a stack). In flat shading GLU's own
+  // quads, without the triangles' diagonals; in wire frame GLU's lines,
+  // which draw each edge once where quads in line mode draw it twice.
+  const int forma = !facets::filled() ? 2 : facets::facetsShow() ? 1 : 0;
+  auto& listas = esferas_[forma];
   auto i = listas.find(radio);
   if (i != listas.end()) return i->second;
   const unsigned int lista = glGenLists(1);
   if (lista != 0) {
     glNewList(lista, GL_COMPILE);
-    if (quads) {
+    if (forma == 0) {
+      facets::triangleSphere(radio, 10, 10);
+    } else {
       GLUquadric* q = gluNewQuadric();
       gluQuadricNormals(q, GLU_SMOOTH);
       gluQuadricTexture(q, GL_TRUE);
-      gluSphere(q, radio, 10, 10);
+      if (forma == 2)
+        facets::lineSphere(q, radio, 10, 10);
+      else
+        gluSphere(q, radio, 10, 10);
       gluDeleteQuadric(q);
-    } else {
-      facets::triangleSphere(radio, 10, 10);
     }
     glEndList();
   }

@@ -33,7 +33,7 @@ class PintorGL : public Pintor {
   void lote(const EfectoExplosion* const* efectos, std::size_t cuantos);
   bool prepararAtlas();
 
-  std::map<float, unsigned int> esferas_, esferasQuads_;
+  std::map<float, unsigned int> esferas_[3];  // triangles, quads, lines
   unsigned int listaMarco_ = 0;
   unsigned int texturaParticula_ = 0;
   bool particulaCargada_ = false;

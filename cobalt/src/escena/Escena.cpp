@@ -102,7 +102,10 @@ void dibujarFondo(float ang, bool texturas) {
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   const Primitivas& p = primitivas();
-  glCallList(!GAME_HIGH_QUALITY ? p.fondoBajo : facets::facetsShow() ? p.fondoCompleto : p.fondoAlto);
+  glCallList(!GAME_HIGH_QUALITY    ? p.fondoBajo
+             : !facets::filled()   ? p.fondoLineas
+             : facets::facetsShow() ? p.fondoCompleto
+                                    : p.fondoAlto);
   glDepthMask(GL_TRUE);
   glEnable(GL_BLEND);
   glPopMatrix();

@@ -36,8 +36,9 @@ void quad() {
 const SharedGraphics& shared() { return g; }
 
 namespace {
-// Filled: one batch of triangles. Wire frame: GLU's quads, whose outlines
-// are the facets without the triangles' diagonals.
+// Filled: one batch of triangles. Wire frame: GLU's lines, the outlines of
+// its quads without the triangles' diagonals, each edge drawn once (quads in
+// line mode draw every inner edge twice).
 SphereSteps sphereSteps(facets::Shape filled, facets::Shape wire) {
   return {facets::build(filled, kSphereSteps, true), facets::build(wire, kSphereSteps, false)};
 }
@@ -53,7 +54,7 @@ GLuint SphereSteps::pick(float radius) const { return forPixels(facets::radiusIn
 void initSharedGraphics() {
   for (int c = 1; c <= 8; ++c) g.bubbleTexture[c] = loadSprite("assets/tp/" + std::to_string(c) + ".png");
   g.plainSphere = sphereSteps([](GLUquadric* q, int s, int t) { facets::triangleSphere(q, s, t); },
-                              [](GLUquadric* q, int s, int t) { gluSphere(q, 1, s, t); });
+                              [](GLUquadric* q, int s, int t) { facets::lineSphere(q, 1, s, t); });
   g.texturedSphere = sphereSteps(
       [](GLUquadric* q, int s, int t) {
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
@@ -61,7 +62,7 @@ void initSharedGraphics() {
       },
       [](GLUquadric* q, int s, int t) {
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-        gluSphere(q, 1, s, t);
+        facets::lineSphere(q, 1, s, t);
       });
   g.replaceSphere = sphereSteps(
       [](GLUquadric* q, int s, int t) {
@@ -70,7 +71,7 @@ void initSharedGraphics() {
       },
       [](GLUquadric* q, int s, int t) {
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-        gluSphere(q, 1, s, t);
+        facets::lineSphere(q, 1, s, t);
       });
   g.explosionSheet = loadSprite("assets/sprites/lvxdmali.png");
   for (int k = 0; k < 20; ++k) {

@@ -99,12 +99,15 @@ void compilarTablero(float w, float h) {
   listaBordeAlambre = compilar([=] { barra(w, h, 1); });
 }
 
-// A sphere's far half is hidden by its near half: it is not rasterised. In
-// the wire frame this leaves each outline its visible lines only.
+// A filled sphere's far half is hidden by its near half: it is not
+// rasterised. The wire frame shows every facet, far ones too.
 void esfera(SolidSphere& s, float x, float y, float z, int color) {
-  glEnable(GL_CULL_FACE);
+  GLint modo[2];
+  glGetIntegerv(GL_POLYGON_MODE, modo);
+  const bool lleno = modo[0] == GL_FILL;
+  if (lleno) glEnable(GL_CULL_FACE);
   s.draw(x, y, z, color);
-  glDisable(GL_CULL_FACE);
+  if (lleno) glDisable(GL_CULL_FACE);
 }
 
 void texto(float x, float y, const char* s) {

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 SolidSphere::SolidSphere(float radius, unsigned rings, unsigned sectors) {
   const float pi = 3.14159265358979f;
@@ -37,6 +38,7 @@ SolidSphere::SolidSphere(float radius, unsigned rings, unsigned sectors) {
     }
   }
   quads_ = k / 4;
+  rings_ = rings;
 }
 
 void materialColor(int color) {
@@ -52,8 +54,26 @@ void materialColor(int color) {
   glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 32);
 }
 
+namespace {
+bool lineMode() {
+  GLint mode[2];
+  glGetIntegerv(GL_POLYGON_MODE, mode);
+  return mode[0] == GL_LINE;
+}
+}  // namespace
+
 void SolidSphere::draw(float x, float y, float z, int color) {
   materialColor(color);
+  if (lineMode()) {
+    // The wire frame: the quads' outlines, each edge once (quads in line mode
+    // draw every inner edge twice, and the software renderer pays per line).
+    if (!listaLineas_) compileLines();
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    glCallList(listaLineas_);
+    glPopMatrix();
+    return;
+  }
   if (!lista_) {
     lista_ = glGenLists(1);
     glNewList(lista_, GL_COMPILE);
@@ -72,4 +92,34 @@ void SolidSphere::draw(float x, float y, float z, int color) {
   glTranslatef(x, y, z);
   glCallList(lista_);
   glPopMatrix();
+}
+
+void SolidSphere::compileLines() {
+  const unsigned sectors = rings_ ? static_cast<unsigned>(vertices.size() / 3 / rings_) : 0;
+  std::vector<unsigned short> lines;
+  // A ring's edges (none at the poles, where the ring is one point), then
+  // the edges from each ring to the next.
+  for (unsigned r = 0; r < rings_; ++r) {
+    const bool pole = r == 0 || r + 1 == rings_;
+    for (unsigned s = 0; !pole && s + 1 < sectors; ++s) {
+      lines.push_back(static_cast<unsigned short>(r * sectors + s));
+      lines.push_back(static_cast<unsigned short>(r * sectors + s + 1));
+    }
+    for (unsigned s = 0; r + 1 < rings_ && s < sectors; ++s) {
+      lines.push_back(static_cast<unsigned short>(r * sectors + s));
+      lines.push_back(static_cast<unsigned short>((r + 1) * sectors + s));
+    }
+  }
+  listaLineas_ = glGenLists(1);
+  glNewList(listaLineas_, GL_COMPILE);
+  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_NORMAL_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, vertices.data());
+  glNormalPointer(GL_FLOAT, 0, normals.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
+  glDrawElements(GL_LINES, static_cast<GLsizei>(lines.size()), GL_UNSIGNED_SHORT, lines.data());
+  glPopClientAttrib();
+  glEndList();
 }

@@ -25,8 +25,12 @@ class SolidSphere {
   unsigned quads() const { return quads_; }
 
  private:
+  void compileLines();
+
   unsigned quads_ = 0;
+  unsigned rings_ = 0;
   unsigned lista_ = 0;
+  unsigned listaLineas_ = 0;
 };
 
 // Sets the front-and-back material of a piece colour (see SolidSphere::draw).
