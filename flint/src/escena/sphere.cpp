@@ -62,39 +62,44 @@ bool lineMode() {
 }
 }  // namespace
 
+unsigned SolidSphere::compile(unsigned mode, const unsigned short* index, int count) const {
+  const unsigned lista = glGenLists(1);
+  glNewList(lista, GL_COMPILE);
+  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_NORMAL_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, vertices.data());
+  glNormalPointer(GL_FLOAT, 0, normals.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
+  glDrawElements(mode, count, GL_UNSIGNED_SHORT, index);
+  glPopClientAttrib();
+  glEndList();
+  return lista;
+}
+
 void SolidSphere::draw(float x, float y, float z, int color) {
   materialColor(color);
+  unsigned lista;
   if (lineMode()) {
     // The wire frame: the quads' outlines, each edge once (quads in line mode
     // draw every inner edge twice, and the software renderer pays per line).
-    if (!listaLineas_) compileLines();
-    glPushMatrix();
-    glTranslatef(x, y, z);
-    glCallList(listaLineas_);
-    glPopMatrix();
-    return;
-  }
-  if (!lista_) {
-    lista_ = glGenLists(1);
-    glNewList(lista_, GL_COMPILE);
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, vertices.data());
-    glNormalPointer(GL_FLOAT, 0, normals.data());
-    glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
-    glDrawElements(GL_QUADS, static_cast<GLsizei>(quads_ * 4), GL_UNSIGNED_SHORT, indices.data());
-    glPopClientAttrib();
-    glEndList();
+    if (!listaLineas_) {
+      const std::vector<unsigned short> lines = edges();
+      listaLineas_ = compile(GL_LINES, lines.data(), static_cast<int>(lines.size()));
+    }
+    lista = listaLineas_;
+  } else {
+    if (!lista_) lista_ = compile(GL_QUADS, indices.data(), static_cast<int>(quads_ * 4));
+    lista = lista_;
   }
   glPushMatrix();
   glTranslatef(x, y, z);
-  glCallList(lista_);
+  glCallList(lista);
   glPopMatrix();
 }
 
-void SolidSphere::compileLines() {
+std::vector<unsigned short> SolidSphere::edges() const {
   const unsigned sectors = rings_ ? static_cast<unsigned>(vertices.size() / 3 / rings_) : 0;
   std::vector<unsigned short> lines;
   // A ring's edges (none at the poles, where the ring is one point), then
@@ -110,16 +115,5 @@ void SolidSphere::compileLines() {
       lines.push_back(static_cast<unsigned short>((r + 1) * sectors + s));
     }
   }
-  listaLineas_ = glGenLists(1);
-  glNewList(listaLineas_, GL_COMPILE);
-  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_NORMAL_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 0, vertices.data());
-  glNormalPointer(GL_FLOAT, 0, normals.data());
-  glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
-  glDrawElements(GL_LINES, static_cast<GLsizei>(lines.size()), GL_UNSIGNED_SHORT, lines.data());
-  glPopClientAttrib();
-  glEndList();
+  return lines;
 }

@@ -24,8 +24,12 @@ class SolidSphere {
 
   unsigned quads() const { return quads_; }
 
+  // The wire frame's lines: every edge of the quads once (none of length
+  // zero), as index pairs.
+  std::vector<unsigned short> edges() const;
+
  private:
-  void compileLines();
+  unsigned compile(unsigned mode, const unsigned short* index, int count) const;
 
   unsigned quads_ = 0;
   unsigned rings_ = 0;
