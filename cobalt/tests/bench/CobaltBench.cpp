@@ -124,7 +124,7 @@ void BM_FrameDosJugadoresNivel3(benchmark::State& state) {
   XMLManager m;
   frameSegunArgs(state, m.GameFromXML("niveles/Nivel3.xml", true));
 }
-BENCHMARK(BM_FrameDosJugadoresNivel3)->Args({1, 31})->Args({1, 15})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FrameDosJugadoresNivel3)->Args({1, 31})->Args({1, 15})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Args({1, 4})->Args({1, 8})->Args({1, 16})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The speed table's rows: two players on the hardest shipped level, every
 // part of the scene, bursts in the air, high quality.
