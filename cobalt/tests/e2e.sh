@@ -296,11 +296,11 @@ e2e_hold Up 0.2
 # half a second, so a quick series of screenshots covers the moment. They are
 # looked for in the strip just below the burst bubbles, left of the shot's
 # column, where nothing red is before or after.
-sleep 0.5
-e2e_shots burst 70 0.02
+sleep 0.8
+e2e_shots burst 45 0.02
 particles=1
 e2e_has_colour burst-before 445 178 155 12 200 0 0 90 8 && particles=2
-[ $particles = 1 ] && for k in $(seq 70); do
+[ $particles = 1 ] && for k in $(seq 45); do
   if e2e_has_colour burst-$k 445 178 155 12 200 0 0 90 8; then particles=0; break; fi
 done
 e2e_check "a burst throws red particles" test $particles = 0

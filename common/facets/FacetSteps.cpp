@@ -120,6 +120,12 @@ bool filled() {
   return mode[0] == GL_FILL;
 }
 
+bool linesShow() {
+  GLint model;
+  glGetIntegerv(GL_SHADE_MODEL, &model);
+  return model == GL_SMOOTH && !filled();
+}
+
 bool facetsShow() {
   GLint model;
   glGetIntegerv(GL_SHADE_MODEL, &model);
@@ -127,7 +133,7 @@ bool facetsShow() {
 }
 
 GLuint Steps::forPixels(float radiusPx) const {
-  if (facetsShow()) return fullLines && !filled() ? fullLines : full;
+  if (facetsShow()) return fullLines && linesShow() ? fullLines : full;
   return lists[stepFor(counts, n, radiusPx)];
 }
 

@@ -22,7 +22,7 @@ struct Steps {
   GLuint lists[kMax] = {};
   int n = 0;
   GLuint full = 0;  // the finest count with every stack: drawn when facets show
-  GLuint fullLines = 0;  // the same as lines, each edge once: wire frame (0: `full`)
+  GLuint fullLines = 0;  // the same as lines, each edge once: smooth wire frame (0: `full`)
 
   // For a shape of `radius` units around the origin of the current modelview.
   GLuint pick(float radius) const;
@@ -82,5 +82,9 @@ float radiusInPixels(float radius);
 bool filled();
 // Whether facets show: flat shading or wire frame.
 bool facetsShow();
+// Whether a shape may be drawn as its lines: wire frame in smooth shading.
+// (In flat shading a quad's edges take the quad's one colour; a line's
+// segments each take their own end's.)
+bool linesShow();
 
 }  // namespace facets

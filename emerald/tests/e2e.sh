@@ -50,10 +50,15 @@ differ() {
       -crop "${5}x${6}+${3}+${4}" +repage \
       -compose difference -composite -separate -evaluate-sequence max -threshold 8% \
       -format "%[fx:round(mean*w*h)]" info:)
+  case "$n" in '' | *[!0-9]*) echo "no comparison of $1 and $2" >&2; return 2 ;; esac
   [ "$n" -ge "${7:-200}" ]
 }
-# still A B X Y W H [MIN]: the region has not changed (blurred, as above).
-still() { ! BLUR=1 differ "$@"; }
+# still A B X Y W H [MIN]: the region has not changed (blurred, as above);
+# pictures that cannot be compared are no proof of it.
+still() {
+  BLUR=1 differ "$@"
+  [ $? -eq 1 ]
+}
 # wait_for NAME SECONDS CHECK...: dumps NAME until CHECK holds.
 wait_for() {
   local name=$1 secs=$2 end=$((SECONDS + $2))

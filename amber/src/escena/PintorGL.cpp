@@ -43,9 +43,9 @@ PintorGL::~PintorGL() { borrarAtlas(atlas_); }
 unsigned int PintorGL::esfera(float radio) {
   // Filled and smooth: GLU's sphere as one batch of triangles (the renderer
   // pays for each of GLU's strips, one a stack). In flat shading GLU's own
-  // quads, without the triangles' diagonals; in wire frame GLU's lines,
-  // which draw each edge once where quads in line mode draw it twice.
-  const int forma = !facets::filled() ? 2 : facets::facetsShow() ? 1 : 0;
+  // quads, without the triangles' diagonals; in a smooth wire frame GLU's
+  // lines, which draw each edge once where quads in line mode draw it twice.
+  const int forma = facets::linesShow() ? 2 : facets::facetsShow() ? 1 : 0;
   auto& listas = esferas_[forma];
   auto i = listas.find(radio);
   if (i != listas.end()) return i->second;

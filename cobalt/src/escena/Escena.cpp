@@ -103,7 +103,7 @@ void dibujarFondo(float ang, bool texturas) {
   glDepthMask(GL_FALSE);
   const Primitivas& p = primitivas();
   glCallList(!GAME_HIGH_QUALITY    ? p.fondoBajo
-             : !facets::filled()   ? p.fondoLineas
+             : facets::linesShow() ? p.fondoLineas
              : facets::facetsShow() ? p.fondoCompleto
                                     : p.fondoAlto);
   glDepthMask(GL_TRUE);

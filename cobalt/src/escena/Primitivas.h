@@ -28,7 +28,7 @@ struct Primitivas {
   // Sky sphere r 100 around the camera: 60 x 30 in smooth shading, where
   // its facets never show; 60 x 60 where they do; 20 x 20 in low quality.
   GLuint fondoAlto = 0, fondoCompleto = 0, fondoBajo = 0;
-  GLuint fondoLineas = 0;         // 60 x 60 as lines: wire frame
+  GLuint fondoLineas = 0;         // 60 x 60 as lines: smooth wire frame
   Escalones particula;            // r 0.15: 7, 8 and 10
 };
 

@@ -36,17 +36,21 @@ void quad() {
 const SharedGraphics& shared() { return g; }
 
 namespace {
-// Filled: one batch of triangles. Wire frame: GLU's lines, the outlines of
-// its quads without the triangles' diagonals, each edge drawn once (quads in
-// line mode draw every inner edge twice).
-SphereSteps sphereSteps(facets::Shape filled, facets::Shape wire) {
-  return {facets::build(filled, kSphereSteps, true), facets::build(wire, kSphereSteps, false)};
+// Filled: one batch of triangles, GLU's quads where facets show (no
+// diagonals). Wire frame: GLU's lines, the outlines of its quads without the
+// triangles' diagonals, each edge drawn once (quads in line mode draw every
+// inner edge twice); in flat shading GLU's quads, whose edges take their
+// quad's colour.
+SphereSteps sphereSteps(facets::Shape filled, facets::Shape quads, facets::Shape lines) {
+  return {facets::build(filled, kSphereSteps, true, quads), facets::build(lines, kSphereSteps, false),
+          facets::build(quads, kSphereSteps, false)};
 }
 }  // namespace
 
 GLuint SphereSteps::forPixels(float radiusPx) const {
   if (facets::filled()) return filled.forPixels(radiusPx);
-  return wire.lists[facets::wireStepFor(wire.counts, wire.n, radiusPx)];
+  const facets::Steps& w = facets::linesShow() ? wire : flatWire;
+  return w.lists[facets::wireStepFor(w.counts, w.n, radiusPx)];
 }
 
 GLuint SphereSteps::pick(float radius) const { return forPixels(facets::radiusInPixels(radius)); }
@@ -54,11 +58,16 @@ GLuint SphereSteps::pick(float radius) const { return forPixels(facets::radiusIn
 void initSharedGraphics() {
   for (int c = 1; c <= 8; ++c) g.bubbleTexture[c] = loadSprite("assets/tp/" + std::to_string(c) + ".png");
   g.plainSphere = sphereSteps([](GLUquadric* q, int s, int t) { facets::triangleSphere(q, s, t); },
+                              [](GLUquadric* q, int s, int t) { gluSphere(q, 1, s, t); },
                               [](GLUquadric* q, int s, int t) { facets::lineSphere(q, 1, s, t); });
   g.texturedSphere = sphereSteps(
       [](GLUquadric* q, int s, int t) {
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
         facets::triangleSphere(q, s, t);
+      },
+      [](GLUquadric* q, int s, int t) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        gluSphere(q, 1, s, t);
       },
       [](GLUquadric* q, int s, int t) {
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
@@ -68,6 +77,10 @@ void initSharedGraphics() {
       [](GLUquadric* q, int s, int t) {
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
         facets::triangleSphere(q, s, t);
+      },
+      [](GLUquadric* q, int s, int t) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        gluSphere(q, 1, s, t);
       },
       [](GLUquadric* q, int s, int t) {
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);

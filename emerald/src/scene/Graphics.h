@@ -17,7 +17,9 @@ namespace emerald {
 // common/facets); in wire frame at the finest whose lines stay apart, as
 // denser ones would draw it solid.
 struct SphereSteps {
-  facets::Steps filled, wire;
+  // Filled (GLU's quads where facets show), smooth wire frame (lines), flat
+  // wire frame (GLU's quads in line mode, each edge in its quad's colour).
+  facets::Steps filled, wire, flatWire;
   GLuint pick(float radius) const;
   GLuint forPixels(float radiusPx) const;
 };

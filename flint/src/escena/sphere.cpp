@@ -55,10 +55,13 @@ void materialColor(int color) {
 }
 
 namespace {
-bool lineMode() {
-  GLint mode[2];
+// A smooth wire frame: there the quads' edges can be drawn as lines (in flat
+// shading a quad's edges take the quad's one colour, a line's its own end's).
+bool smoothLines() {
+  GLint mode[2], model;
   glGetIntegerv(GL_POLYGON_MODE, mode);
-  return mode[0] == GL_LINE;
+  glGetIntegerv(GL_SHADE_MODEL, &model);
+  return mode[0] == GL_LINE && model == GL_SMOOTH;
 }
 }  // namespace
 
@@ -81,7 +84,7 @@ unsigned SolidSphere::compile(unsigned mode, const unsigned short* index, int co
 void SolidSphere::draw(float x, float y, float z, int color) {
   materialColor(color);
   unsigned lista;
-  if (lineMode()) {
+  if (smoothLines()) {
     // The wire frame: the quads' outlines, each edge once (quads in line mode
     // draw every inner edge twice, and the software renderer pays per line).
     if (!listaLineas_) {

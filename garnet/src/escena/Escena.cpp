@@ -22,7 +22,8 @@ namespace {
 
 // Names in the current context; 0 for none.
 GLuint texturas[NUM_TEXTURAS] = {};
-GLuint listaEsfera = 0;     // radius 0.5, 20 x 20
+GLuint listaEsfera = 0;     // radius 0.5, 20 x 20, triangles
+GLuint listaEsferaCuads = 0;  // the same as GLU's quads, for flat shading
 GLuint listaEsferaLineas = 0;  // the same sphere as its lines, for wire frame
 GLuint listaEsferaHud = 0;  // radius 0.06, 20 x 20
 GLuint listaSuelo = 0;
@@ -70,23 +71,28 @@ void cara(const Cara& c) {
 
 void compilarListas(const std::vector<TrianguloBase>& base) {
   GLUquadric* q = gluNewQuadric();
-  // GLU's sphere as one batch of triangles (the same corners): the software
-  // renderer pays for each of GLU's strips, twenty a sphere.
+  // Smooth and filled: GLU's sphere as one batch of triangles (the same
+  // corners), since the software renderer pays for each of GLU's strips,
+  // twenty a sphere. In flat shading each of GLU's quads takes one colour,
+  // which two triangles would not: there GLU's own quads.
   listaEsfera = glGenLists(1);
   glNewList(listaEsfera, GL_COMPILE);
   facets::triangleSphere(0.5f, 20, 20);
   glEndList();
-  // Wire frame draws the lines themselves: the same edges as the faces in
-  // line mode, without turning a hundred spheres' faces into lines a frame.
+  listaEsferaCuads = glGenLists(1);
+  glNewList(listaEsferaCuads, GL_COMPILE);
+  gluSphere(q, 0.5, 20, 20);
+  glEndList();
+  // Smooth wire frame draws the lines themselves: the same edges as the
+  // faces in line mode, each once, without turning a hundred spheres' faces
+  // into lines a frame. (Flat shading colours a quad's edges by the quad.)
   listaEsferaLineas = glGenLists(1);
   glNewList(listaEsferaLineas, GL_COMPILE);
-  gluQuadricDrawStyle(q, GLU_LINE);
-  gluSphere(q, 0.5, 20, 20);
-  gluQuadricDrawStyle(q, GLU_FILL);
+  facets::lineSphere(q, 0.5f, 20, 20);
   glEndList();
   listaEsferaHud = glGenLists(1);
   glNewList(listaEsferaHud, GL_COMPILE);
-  facets::triangleSphere(SIGUIENTE_RADIO, 20, 20);
+  gluSphere(q, SIGUIENTE_RADIO, 20, 20);
   glEndList();
   gluDeleteQuadric(q);
 
@@ -130,11 +136,13 @@ void cerradas(bool si, const Partida& partida) {
     glDisable(GL_CULL_FACE);
 }
 
-void esfera(const BolaJuego& b, bool alambre) {
+void esfera(const BolaJuego& b, const Partida& partida) {
   glColor3f(b.color->r, b.color->g, b.color->b);
   glPushMatrix();
   glTranslatef(b.x, b.y, b.z);
-  glCallList(alambre ? listaEsferaLineas : listaEsfera);
+  glCallList(partida.sombreadoPlano ? listaEsferaCuads
+             : partida.alambre      ? listaEsferaLineas
+                                    : listaEsfera);
   glPopMatrix();
 }
 
@@ -218,6 +226,7 @@ void iniciarEscena(const std::vector<Pixeles>& imagenes, const std::vector<Trian
   // nothing; in the same context it keeps a restart from leaking.
   glDeleteTextures(NUM_TEXTURAS, texturas);
   if (listaEsfera) glDeleteLists(listaEsfera, 1);
+  if (listaEsferaCuads) glDeleteLists(listaEsferaCuads, 1);
   if (listaEsferaLineas) glDeleteLists(listaEsferaLineas, 1);
   if (listaEsferaHud) glDeleteLists(listaEsferaHud, 1);
   if (listaSuelo) glDeleteLists(listaSuelo, 1);
@@ -292,7 +301,7 @@ void dibujarEscena(const EstadoEscena& e) {
 
   dibujarMira(lanzador);
   cerradas(true, partida);
-  if (lanzador.bolaDisparo) esfera(*lanzador.bolaDisparo, partida.alambre);
+  if (lanzador.bolaDisparo) esfera(*lanzador.bolaDisparo, partida);
   const BolaJuego* ultima = lanzador.bolaDisparo.get();
   // One small list per bubble: a single list of the whole board, made again
   // whenever the board changes, measured no faster in Mesa's software
@@ -300,7 +309,7 @@ void dibujarEscena(const EstadoEscena& e) {
   for (int i = 0; i < Tablero::FILAS; ++i)
     for (int j = 0; j < Tablero::COLUMNAS; ++j)
       if (const BolaJuego* b = e.tablero.bola(i, j)) {
-        esfera(*b, partida.alambre);
+        esfera(*b, partida);
         ultima = b;
       }
 
