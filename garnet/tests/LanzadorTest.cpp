@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "Lanzador.h"
 
@@ -97,44 +98,82 @@ TEST_F(Mesa, TheRightLimitReflectsSixtyToOneHundredTwenty) {
   EXPECT_GT(lanzador.direccionDisparo.y, 0.0f);
 }
 
-TEST_F(Mesa, AShotCarriedFarPastALimitByALongStepComesBackAndLands) {
-  // A stall of 200 ms at full speed carries a shot at 100 degrees from
-  // x = -0.45 to about -1.1, far past the left limit. It turns once; the next
-  // short steps, still beyond the limit but moving inwards, must not turn it
-  // back out, or it would rise out of sight for ever.
+TEST_F(Mesa, AShotPastALimitTurnsOnceOnItsWayBack) {
+  // A full 16 ms step at a shallow angle carries the shot 0.3 beyond the
+  // left limit; the shorter steps that follow, still beyond it but moving
+  // inwards, must not turn it back out, or it would rise out of sight.
   tablero.colocar(0, 0, colorDeCodigo(0));
   tablero.calcularVecinos();
   lanzador.posicionDisparo = Punto{-0.45f, 3.0f, 0.0f};
-  lanzador.anguloDisparo = 100.0f;
-  lanzador.direccionDisparo = direccionDeAngulo(100.0f);
+  lanzador.anguloDisparo = 170.0f;
+  lanzador.direccionDisparo = direccionDeAngulo(170.0f);
   lanzador.enVuelo = true;
   lanzador.velocidadDisparo = Lanzador::VELOCIDAD_MAX;
-  ASSERT_EQ(lanzador.avanzarDisparo(200), Vuelo::EnCurso);
-  EXPECT_LT(lanzador.posicionDisparo.x, -1.0f);
-  EXPECT_EQ(lanzador.anguloDisparo, 80.0f);
-  for (int i = 0; i < 5; ++i) {
+  ASSERT_EQ(lanzador.avanzarDisparo(16), Vuelo::EnCurso);
+  EXPECT_LT(lanzador.posicionDisparo.x, -0.7f);
+  EXPECT_EQ(lanzador.anguloDisparo, 10.0f);
+  for (int i = 0; i < 2; ++i) {
     ASSERT_EQ(lanzador.avanzarDisparo(5), Vuelo::EnCurso);
-    EXPECT_EQ(lanzador.anguloDisparo, 80.0f) << "step " << i;
+    EXPECT_EQ(lanzador.anguloDisparo, 10.0f) << "step " << i;
   }
   EXPECT_LT(lanzador.posicionDisparo.x, -0.5f);  // still beyond, on its way back
-  // It passes within reach of the bubble at (0, 0) and lands beside it.
   EXPECT_EQ(volar(), Vuelo::Aterrizo);
-  EXPECT_EQ(tablero.contarBolas(), 2);
 }
 
 TEST_F(Mesa, TheSameHoldsAtTheRightLimit) {
   lanzador.posicionDisparo = Punto{8.0f, 3.0f, 0.0f};
-  lanzador.anguloDisparo = 60.0f;
-  lanzador.direccionDisparo = direccionDeAngulo(60.0f);
+  lanzador.anguloDisparo = 10.0f;
+  lanzador.direccionDisparo = direccionDeAngulo(10.0f);
   lanzador.enVuelo = true;
   lanzador.velocidadDisparo = Lanzador::VELOCIDAD_MAX;
-  ASSERT_EQ(lanzador.avanzarDisparo(300), Vuelo::EnCurso);
-  EXPECT_GT(lanzador.posicionDisparo.x, 10.0f);
-  EXPECT_EQ(lanzador.anguloDisparo, 120.0f);
+  ASSERT_EQ(lanzador.avanzarDisparo(16), Vuelo::EnCurso);
+  EXPECT_GT(lanzador.posicionDisparo.x, 8.25f);
+  EXPECT_EQ(lanzador.anguloDisparo, 170.0f);
   ASSERT_EQ(lanzador.avanzarDisparo(5), Vuelo::EnCurso);
-  EXPECT_EQ(lanzador.anguloDisparo, 120.0f);
+  EXPECT_GT(lanzador.posicionDisparo.x, 8.1f);
+  EXPECT_EQ(lanzador.anguloDisparo, 170.0f);
   // An empty grid: it lands at the ceiling once back inside, and wins.
   EXPECT_EQ(volar(), Vuelo::Gano);
+}
+
+// Four full rows of one colour; shots of another colour never burst them.
+void llenarCuatroFilas(Tablero& t) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < Tablero::COLUMNAS; ++j) t.colocar(i, j, colorDeCodigo(0));
+  t.calcularVecinos();
+}
+
+TEST(Parada, AStalledFrameFliesTheShotAsSmoothPlayWould) {
+  // A frame of seconds (the window dragged, the machine busy) used to move
+  // the shot in one jump: past the bubbles and up to the ceiling, where it
+  // took the place of a bubble. Each aim, with rebounds or without, must land
+  // where 16 ms frames land it.
+  for (int giros : {0, 1, 3, 7, -2, -6, -15}) {
+    Tablero suave, parado;
+    Lanzador a{suave}, b{parado};
+    for (Tablero* t : {&suave, &parado}) llenarCuatroFilas(*t);
+    for (Lanzador* l : {&a, &b}) {
+      l->iniciar();
+      l->cambiarColorDisparo(1);
+      for (int i = 0; i < std::abs(giros); ++i) l->apuntar(giros > 0 ? +5 : -5);
+      l->disparar();
+    }
+    Vuelo va = Vuelo::EnCurso;
+    for (int i = 0; i < 10000 && va == Vuelo::EnCurso; ++i) va = a.avanzarDisparo(16);
+    const Vuelo vb = b.avanzarDisparo(5000);
+    EXPECT_EQ(vb, Vuelo::Aterrizo) << "aim " << giros;
+    EXPECT_EQ(va, vb) << "aim " << giros;
+    EXPECT_EQ(parado.contarBolas(), 41) << "aim " << giros;
+    for (int i = 0; i < Tablero::FILAS; ++i) {
+      for (int j = 0; j < Tablero::COLUMNAS; ++j) {
+        const BolaJuego *x = suave.bola(i, j), *y = parado.bola(i, j);
+        ASSERT_EQ(x == nullptr, y == nullptr) << "aim " << giros << " at " << i << "," << j;
+        if (x) {
+          EXPECT_EQ(x->color, y->color) << "aim " << giros << " at " << i << "," << j;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Mesa, AboveTheCeilingOutsideTheFieldItKeepsRising) {

@@ -138,20 +138,27 @@ TEST(Lectura, ShippedLevelsAreEditorFilesWithBubbles) {
 }
 
 TEST(Lectura, BadInputPrintsTheMessageAndLeavesTheGridEmpty) {
+  // Standard output holds the game's one line; standard error names the
+  // file and why it was refused.
   struct Caso {
     const char* que;
     std::string ruta;
+    const char* causa;
   } casos[] = {
-      {"missing file", fixture("no_such_level.xml")},
-      {"truncated XML", fixture("truncated.xml")},
-      {"a folder", fixture("")},
+      {"missing file", fixture("no_such_level.xml"), "the file cannot be read"},
+      {"truncated XML", fixture("truncated.xml"), " at byte "},
+      {"a folder", fixture(""), "the file cannot be read"},
   };
   for (const Caso& c : casos) {
     Tablero t;
     t.colocar(2, 2, colorDeCodigo(0));
     ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(leerNivel(c.ruta, t)) << c.que;
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "ERROR: No se puede leer el XML.\n") << c.que;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind(c.ruta + ": level rejected: ", 0), 0u) << c.que << ": " << err;
+    EXPECT_NE(err.find(c.causa), std::string::npos) << c.que << ": " << err;
     EXPECT_EQ(t.contarBolas(), 0) << c.que;
   }
 }

@@ -45,6 +45,17 @@ void Lanzador::disparar() {
 
 Vuelo Lanzador::avanzarDisparo(unsigned ms) {
   if (!enVuelo || !bolaDisparo) return Vuelo::Quieto;
+  Vuelo v = Vuelo::EnCurso;
+  while (v == Vuelo::EnCurso) {
+    const unsigned paso = std::min(ms, PASO_MAXIMO);
+    v = avanzarPaso(paso);
+    ms -= paso;
+    if (ms == 0) break;
+  }
+  return v;
+}
+
+Vuelo Lanzador::avanzarPaso(unsigned ms) {
   const float paso = velocidadDisparo * static_cast<float>(ms);
   posicionDisparo.x += direccionDisparo.x * paso;
   posicionDisparo.y += direccionDisparo.y * paso;
@@ -67,9 +78,9 @@ Vuelo Lanzador::avanzarDisparo(unsigned ms) {
   } else if (posicionDisparo.y > 9.5f && posicionDisparo.x > 0.0f && posicionDisparo.x < 9.0f) {
     nueva = tablero_.pegarTecho(posicionDisparo, bolaDisparo->color);
   } else {
-    // Only a shot moving outwards turns: one long step can carry it well
-    // beyond a limit, and turning it again on the way back would trap it
-    // outside the frame, rising for ever.
+    // Only a shot moving outwards turns: a step can carry it beyond a
+    // limit, and turning it again on the way back would trap it outside the
+    // frame, rising for ever.
     const bool fueraDer = posicionDisparo.x >= 8.1f && direccionDisparo.x > 0.0f;
     const bool fueraIzq = posicionDisparo.x <= -0.5f && direccionDisparo.x < 0.0f;
     if (fueraDer || fueraIzq) {

@@ -22,6 +22,8 @@ class Lanzador {
  public:
   static constexpr float X0 = 4.0f, Y0 = -2.0f;
   static constexpr float VELOCIDAD_MIN = 0.001f, VELOCIDAD_MAX = 0.019f;
+  // One frame at 60 frames a second: 0.3 units at full speed.
+  static constexpr unsigned PASO_MAXIMO = 16;
 
   explicit Lanzador(Tablero& tablero);
 
@@ -29,6 +31,9 @@ class Lanzador {
   void iniciar();
   void apuntar(int delta);
   void disparar();
+  // Flies the shot `ms` milliseconds on. A longer frame (a stall, a slow
+  // start) is flown as steps of at most PASO_MAXIMO, so the shot meets what
+  // it would have met in smooth play instead of jumping past bubbles.
   Vuelo avanzarDisparo(unsigned ms);
   void prepararDisparo();
   void cambiarVelocidad(float delta);
@@ -48,6 +53,8 @@ class Lanzador {
   int colorSiguiente = 0;
 
  private:
+  Vuelo avanzarPaso(unsigned ms);
+
   Tablero& tablero_;
   Punto posicionSiguiente_{X0, Y0, 0.0f};
 };

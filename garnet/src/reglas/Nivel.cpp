@@ -30,13 +30,16 @@ struct EscritorTexto : pugi::xml_writer {
 
 std::string archivoNivel(int numero) { return "nivel" + std::to_string(numero) + ".xml"; }
 
-bool leerNivelDeTexto(const char* datos, std::size_t largo, Tablero& tablero) {
+bool leerNivelDeTexto(const char* datos, std::size_t largo, Tablero& tablero, std::string* porque) {
   tablero.vaciar();
   tablero.crearPosiciones();
   pugi::xml_document doc;
-  if (!doc.load_buffer(datos, largo)) {
+  const pugi::xml_parse_result leido = doc.load_buffer(datos, largo);
+  if (!leido) {
     std::printf("ERROR: No se puede leer el XML.\n");
     std::fflush(stdout);
+    if (porque)
+      *porque = std::string(leido.description()) + " at byte " + std::to_string(leido.offset);
     return false;
   }
   const pugi::xml_node nodos = doc.child("Profile").child("Nodes");
@@ -65,15 +68,20 @@ bool leerNivelDeTexto(const char* datos, std::size_t largo, Tablero& tablero) {
 }
 
 bool leerNivel(const std::string& archivo, Tablero& tablero) {
-  std::string datos;
+  // The printed message names no file and no cause: say both on standard
+  // error, for the player who wonders why the level is empty.
+  std::string datos, porque;
   if (!winpath::readAll(archivo, datos)) {
     tablero.vaciar();
     tablero.crearPosiciones();
     std::printf("ERROR: No se puede leer el XML.\n");
     std::fflush(stdout);
+    std::fprintf(stderr, "%s: level rejected: the file cannot be read\n", archivo.c_str());
     return false;
   }
-  return leerNivelDeTexto(datos.data(), datos.size(), tablero);
+  if (leerNivelDeTexto(datos.data(), datos.size(), tablero, &porque)) return true;
+  std::fprintf(stderr, "%s: level rejected: %s\n", archivo.c_str(), porque.c_str());
+  return false;
 }
 
 std::string textoNivel(const ColoresEditor& colores) {

@@ -14,10 +14,13 @@ constexpr int COLUMNAS_EDITOR = 10;
 using ColoresEditor = int[FILAS_EDITOR][COLUMNAS_EDITOR];
 
 // Empties the grid and fills it from the file. Prints the read error and
-// leaves the grid empty when the file cannot be read or parsed.
+// leaves the grid empty when the file cannot be read or parsed; standard
+// error then names the file and the cause.
 bool leerNivel(const std::string& archivo, Tablero& tablero);
-// The same from bytes already in memory.
-bool leerNivelDeTexto(const char* datos, std::size_t largo, Tablero& tablero);
+// The same from bytes already in memory; `porque`, when given, receives the
+// cause of a parse failure.
+bool leerNivelDeTexto(const char* datos, std::size_t largo, Tablero& tablero,
+                      std::string* porque = nullptr);
 
 // The file text for an editor grid (tab-indented, declaration first).
 std::string textoNivel(const ColoresEditor& colores);
