@@ -49,8 +49,22 @@ TEST(StageFile, BrokenOrMissingFilesGiveAnEmptyStage) {
                           "<s><c><b x='1' y='1' z='1' color='red'/></c></s><extra>"}) {
     EXPECT_TRUE(parse(bad).empty()) << bad;
   }
-  EXPECT_TRUE(readStage(BASALT_FIXTURES "/missing.xml").empty());
-  EXPECT_TRUE(readStage(BASALT_FIXTURES "/truncated.xml").empty());
+  // Files say on standard error which one was not read, and why.
+  const struct {
+    const char* path;
+    const char* cause;
+  } files[] = {{BASALT_FIXTURES "/missing.xml", "the file cannot be read"},
+               {BASALT_FIXTURES "/truncated.xml", " at byte "}};
+  for (const auto& f : files) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(readStage(f.path).empty()) << f.path;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind(std::string(f.path) + ": stage not read: ", 0), 0u) << err;
+    EXPECT_NE(err.find(f.cause), std::string::npos) << err;
+  }
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(readStage(BASALT_DATA "/Stages/stage1.xml").empty());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a good file reads quietly";
   // Text before the container: the first child is not an element.
   EXPECT_TRUE(parse("<s>hello<c><b x='1' y='1' z='1'/></c></s>").empty());
 }

@@ -1,6 +1,7 @@
 #include "StageFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -41,10 +42,14 @@ int colourCode(const std::string& name) {
   return 0;
 }
 
-std::vector<XMLBall> readStageText(const char* data, std::size_t size) {
+std::vector<XMLBall> readStageText(const char* data, std::size_t size, std::string* why) {
   std::vector<XMLBall> balls;
   pugi::xml_document doc;
-  if (!doc.load_buffer(data, size)) return balls;
+  const pugi::xml_parse_result parsed = doc.load_buffer(data, size);
+  if (!parsed) {
+    if (why) *why = std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
+    return balls;
+  }
   const pugi::xml_node container = doc.first_child().first_child();
   for (pugi::xml_node n = container.first_child(); n; n = n.next_sibling()) {
     XMLBall b;
@@ -58,9 +63,15 @@ std::vector<XMLBall> readStageText(const char* data, std::size_t size) {
 }
 
 std::vector<XMLBall> readStage(const std::string& path) {
-  std::string data;
-  if (!winpath::readAll(path, data)) return {};
-  return readStageText(data.data(), data.size());
+  // The game plays an empty stage as a cleared one: say why it is empty.
+  std::string data, why;
+  if (!winpath::readAll(path, data)) {
+    std::fprintf(stderr, "%s: stage not read: the file cannot be read\n", path.c_str());
+    return {};
+  }
+  std::vector<XMLBall> balls = readStageText(data.data(), data.size(), &why);
+  if (!why.empty()) std::fprintf(stderr, "%s: stage not read: %s\n", path.c_str(), why.c_str());
+  return balls;
 }
 
 std::string stagePath(int stage) {
@@ -98,7 +109,10 @@ std::vector<MeshRecord> parseStageMesh(const std::string& text) {
 bool readStageMesh(const std::string& path, std::vector<MeshRecord>& records) {
   std::string text;
   records.clear();
-  if (!winpath::readAll(path, text)) return false;
+  if (!winpath::readAll(path, text)) {
+    std::fprintf(stderr, "%s: cave mesh not read: the file cannot be read\n", path.c_str());
+    return false;
+  }
   records = parseStageMesh(text);
   return true;
 }

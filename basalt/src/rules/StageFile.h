@@ -26,9 +26,12 @@ extern const char* const kColourNames[8];
 int colourCode(const std::string& name);
 
 // The records of a stage file in document order; empty when the file is
-// missing or not well-formed.
+// missing or not well-formed, which standard error then reports with the
+// file's name and the cause.
 std::vector<XMLBall> readStage(const std::string& path);
-std::vector<XMLBall> readStageText(const char* data, std::size_t size);
+// The same from bytes in memory, silent; `why`, when given, receives the
+// cause of a parse failure.
+std::vector<XMLBall> readStageText(const char* data, std::size_t size, std::string* why = nullptr);
 
 // "Stages/stage1.xml" for stage 1, "Stages/stage2.xml" otherwise.
 std::string stagePath(int stage);
@@ -46,7 +49,8 @@ struct MeshRecord {
 extern const float kCornerUV[4][2];
 
 std::vector<MeshRecord> parseStageMesh(const std::string& text);
-// False when the file cannot be opened (no records then).
+// False when the file cannot be opened (no records then; standard error
+// says so).
 bool readStageMesh(const std::string& path, std::vector<MeshRecord>& records);
 
 }  // namespace basalt
