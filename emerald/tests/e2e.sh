@@ -176,10 +176,17 @@ sleep 2.8
 grab shipped
 e2e_check "the shipped level 1 fills four rows" has shipped 2000 460 100 400 170 255 230 26 60
 e2e_check "the panel counts its colours" has shipped 300 $COUNTS 255 211 90 60
+# Level 1 holds no magenta: only the 6 key can give the loaded bubble that colour.
+LOADED="600 695 120 70"
+magenta() { has "$1" 300 $LOADED 230 30 230 70; }
+not_magenta() { ! magenta "$1"; }
+e2e_check "the loaded bubble is not magenta before the key" not_magenta shipped
+e2e_key 6
+e2e_check "6 recolours the loaded bubble magenta" wait_for recoloured 5 magenta recoloured
 xdotool keydown Left
 sleep 0.6
 xdotool keyup Left
-e2e_check "Left turns the cannon" wait_for aimed 10 differ shipped aimed $CANNON 300
+e2e_check "Left turns the cannon" wait_for aimed 10 differ recoloured aimed $CANNON 300
 e2e_drag 3 300 300 420 340
 e2e_check "a right drag turns the camera" wait_for orbit 10 differ aimed orbit $BOARD 3000
 for k in 1 2 3 4 5 6; do xdotool click 4; done

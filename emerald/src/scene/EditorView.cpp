@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "Graphics.h"
+#include "LightsState.h"
 #include "Scene.h"
 
 namespace emerald {
@@ -21,6 +22,10 @@ void drawEditor(const LevelEditor& editor, const GameFlow& game, StatusPanel& pa
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   sceneCamera(game, aspect);
   glEnable(GL_LIGHTING);
+  // The game's lights, or the bubbles placed would all show nearly black and
+  // their colours could not be told apart.
+  animateLights(ms);
+  applyLightPreset(game.settings.lightPreset);
   glEnable(GL_TEXTURE_2D);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
   glDisable(GL_BLEND);

@@ -55,6 +55,9 @@ void Game::init() {
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
     std::fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
   } else {
+    // A title for the task bar and the window switcher, as the other
+    // editions have.
+    SDL_WM_SetCaption("Glintara", "Glintara");
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -136,9 +139,12 @@ void Game::frame(float frameMs) {
 void Game::handleEvent(const SDL_Event& e) {
   int digit = 0;
   switch (e.type) {
-    case SDL_KEYDOWN:
-      flow.keyDown(keyOf(e.key.keysym.sym, digit), digit);
+    case SDL_KEYDOWN: {
+      // keyOf fills `digit`: call it before `digit` is read as an argument.
+      const Key key = keyOf(e.key.keysym.sym, digit);
+      flow.keyDown(key, digit);
       break;
+    }
     case SDL_KEYUP:
       flow.keyUp(keyOf(e.key.keysym.sym, digit));
       break;
