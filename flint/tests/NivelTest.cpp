@@ -47,11 +47,19 @@ TEST_F(Nivel, Reader) {
              "<Ficha>2</Ficha></Columna></Fila><Fila>0<Columna>12<Ficha>1</Ficha></Columna>"
              "<Columna>-1<Ficha>1</Ficha></Columna><Columna>99999999999999<Ficha>1</Ficha>"
              "</Columna><Columna>7<Ficha>1</Ficha></Columna></Fila></Tablero>",
-       true, {{0, 7, 1}, {0, 11, 0}, {0, 0, 0}, {14, 1, 0}}, "fila 15 fuera del tablero"},
+       true, {{0, 7, 1}, {0, 11, 0}, {0, 0, 0}, {14, 1, 0}},
+       "fila 15 fuera del tablero (0..14); fila -1 fuera del tablero (0..14); columna 12 fuera del "
+       "tablero (0..11); 2 problemas mas"},
       {"a value that is no colour is skipped",
        cab + "<Tablero><Fila>0<Columna>1<Ficha>7</Ficha></Columna><Columna>2<Ficha>-1</Ficha>"
              "</Columna><Columna>3<Ficha>4</Ficha></Columna></Fila></Tablero>",
-       true, {{0, 1, 0}, {0, 2, 0}, {0, 3, 4}}, "ficha 7 no es un color"},
+       true, {{0, 1, 0}, {0, 2, 0}, {0, 3, 4}},
+       "ficha 7 no es un color (1..4) ni 0; ficha -1 no es un color (1..4) ni 0"},
+      {"a problem before the one that stops the reading is told with it",
+       cab + "<Tablero><Fila>20<Columna>1<Ficha>1</Ficha></Columna></Fila><Fila>0<Columna>2"
+             "</Columna></Fila></Tablero>",
+       true, {{0, 2, 0}},
+       "fila 20 fuera del tablero (0..14); una Columna sin su Ficha; el resto del archivo no se lee"},
       {"a column without its Ficha stops the reading there",
        cab + "<Tablero><Fila>0<Columna>1<Ficha>1</Ficha></Columna><Columna>2</Columna>"
              "<Columna>3<Ficha>1</Ficha></Columna></Fila><Fila>1<Columna>1<Ficha>2</Ficha>"

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "WinPath.h"
 #include "TinyXmlText.h"
@@ -205,9 +207,28 @@ const TiXmlElement* elementoDesde(const TiXmlNode* n) {
   return n ? n->ToElement() : nullptr;
 }
 
-void anotar(std::string& aviso, const std::string& problema) {
-  if (aviso.empty()) aviso = problema;
-}
+// The problems of a file, the first few by name and how many more followed,
+// and the one that stopped the reading, if any: one line tells the player
+// where to look, and that fixing the first may not be the end.
+struct Avisos {
+  static const std::size_t kNombrados = 3;
+  std::vector<std::string> lista;
+  int mas = 0;
+  std::string parada;
+  void anotar(const std::string& problema) {
+    if (lista.size() < kNombrados)
+      lista.push_back(problema);
+    else
+      ++mas;
+  }
+  std::string texto() const {
+    std::string t;
+    for (const std::string& p : lista) t += (t.empty() ? "" : "; ") + p;
+    if (mas > 0) t += "; " + std::to_string(mas) + (mas == 1 ? " problema mas" : " problemas mas");
+    if (!parada.empty()) t += (t.empty() ? "" : "; ") + parada;
+    return t;
+  }
+};
 
 }  // namespace
 
@@ -219,6 +240,11 @@ bool cargarMatrizDesdeTexto(const std::string& texto, std::string& aviso) {
     aviso = "no es XML valido: " + error;
     return false;
   }
+  Avisos avisos;
+  const auto fin = [&](bool ok) {
+    aviso = avisos.texto();
+    return ok;
+  };
   const TiXmlElement* tablero = doc.FirstChildElement("Tablero");
   if (!tablero) {
     aviso = "falta el elemento Tablero";
@@ -228,35 +254,35 @@ bool cargarMatrizDesdeTexto(const std::string& texto, std::string& aviso) {
        f = elementoDesde(f->NextSibling())) {
     long fila;
     if (!numeroDe(f, fila)) {
-      anotar(aviso, "una Fila sin su numero; el resto del archivo no se lee");
-      return true;
+      avisos.parada = "una Fila sin su numero; el resto del archivo no se lee";
+      return fin(true);
     }
     const bool filaValida = fila >= 0 && fila < FILAS;
-    if (!filaValida) anotar(aviso, "fila " + std::to_string(fila) + " fuera del tablero (0..14)");
+    if (!filaValida) avisos.anotar("fila " + std::to_string(fila) + " fuera del tablero (0..14)");
     for (const TiXmlElement* c = f->FirstChildElement("Columna"); c;
          c = elementoDesde(c->NextSibling())) {
       long col, valor;
       if (!numeroDe(c, col)) {
-        anotar(aviso, "una Columna sin su numero; el resto del archivo no se lee");
-        return true;
+        avisos.parada = "una Columna sin su numero; el resto del archivo no se lee";
+        return fin(true);
       }
       if (!numeroDe(c->FirstChildElement("Ficha"), valor)) {
-        anotar(aviso, "una Columna sin su Ficha; el resto del archivo no se lee");
-        return true;
+        avisos.parada = "una Columna sin su Ficha; el resto del archivo no se lee";
+        return fin(true);
       }
       if (!filaValida) continue;
       if (col < 0 || col >= COLUMNAS) {
-        anotar(aviso, "columna " + std::to_string(col) + " fuera del tablero (0..11)");
+        avisos.anotar("columna " + std::to_string(col) + " fuera del tablero (0..11)");
         continue;
       }
       if (valor < VACIA || valor > ULTIMO_COLOR) {
-        anotar(aviso, "ficha " + std::to_string(valor) + " no es un color (1..4) ni 0");
+        avisos.anotar("ficha " + std::to_string(valor) + " no es un color (1..4) ni 0");
         continue;
       }
       matriz[fila][col] = static_cast<int>(valor);
     }
   }
-  return true;
+  return fin(true);
 }
 
 namespace {
