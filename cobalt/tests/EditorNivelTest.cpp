@@ -2,11 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "EditorNivel.h"
+#include "Menu.h"
+#include "PantallaOriginal.h"
 #include "Tablero.h"
 
 namespace {
@@ -44,6 +47,51 @@ TEST(EditorHits, CellUnderThePointer) {
     EditorNivel::getIJBurbujaSeleccionada(c.x, c.y, i, j);
     EXPECT_EQ(c.i, i) << c.x << "," << c.y;
     EXPECT_EQ(c.j, j) << c.x << "," << c.y;
+  }
+}
+
+// Where the scene puts a point of the editor's plane z = 0 in the 1240 x 700
+// window: 45 degrees of view, the window's aspect, the camera 40 units back
+// and 1 unit down (the editor's camera), top-left pixel origin.
+void enVentana(float wx, float wy, int& x, int& y) {
+  const float f = 1 / std::tan(22.5f * 3.14159265f / 180), aspecto = 1240.0f / 700;
+  const float X = wx, Y = wy + 1, Z = -40;
+  const float nx = f / aspecto * X / -Z, ny = f * Y / -Z;
+  x = static_cast<int>(std::lround((nx + 1) / 2 * 1240));
+  y = static_cast<int>(std::lround((1 - (ny + 1) / 2) * 700));
+}
+
+TEST(EditorHits, AClickOnADrawnBubbleHitsIt) {
+  EditorNivel e;
+  // The grid is drawn moved by (-7, alto / 2 - 2); the palette where it is.
+  for (int i = 0; i < e.filas - e.filasReservadas; ++i) {
+    for (int j = 0; j < e.columnas; ++j) {
+      if (!e.matriz[i][j]) continue;
+      int x, y, xo, yo, fi, co;
+      enVentana(Jugador::celdaX(i, j) - 7, Jugador::celdaY(i) + e.alto / 2 - 2, x, y);
+      pantalla::escenaAOriginal(x, y, xo, yo);
+      EditorNivel::getIJBurbujaSeleccionada(xo, yo, fi, co);
+      EXPECT_EQ(i, fi) << "cell " << i << "," << j << " drawn at " << x << "," << y;
+      EXPECT_EQ(j, co) << "cell " << i << "," << j << " drawn at " << x << "," << y;
+    }
+  }
+  for (Burbuja* p : e.paleta) {
+    int x, y, xo, yo;
+    enVentana(p->x, p->y, x, y);
+    pantalla::escenaAOriginal(x, y, xo, yo);
+    EXPECT_TRUE(clickeandoBurbuja(p, xo, yo)) << "colour " << p->color << " drawn at " << x << "," << y;
+  }
+}
+
+TEST(EditorHits, TheMenuTextIsWhereItIsClicked) {
+  // "Editor de niveles" is drawn from (1000, 50) up from the bottom left:
+  // its letters span about y 632..652 in the window.
+  struct {
+    int x, y;
+    bool dentro;
+  } casos[] = {{1005, 640, true}, {1220, 650, true}, {1100, 600, false}, {900, 645, false}};
+  for (auto c : casos) {
+    EXPECT_EQ(c.dentro, MENU::clicEnEditor(c.x, c.y)) << c.x << "," << c.y;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Nivel.h"
 #include "Tablero.h"
 
 namespace {
@@ -178,6 +179,28 @@ TEST(Firing, AShotAtAngle0FliesStraightUpFromX7AndLeavesATrail) {
   EXPECT_GT(j->actual->y, -17.4f);
   EXPECT_GT(j->explosiones->cantidad(), 0);
   delete j;
+}
+
+// Plays one shot, turned `giro` ms to the left (negative: right), to its
+// rest: frames of 16 game ms, or one frame of `parada` ms first.
+std::vector<std::string> jugarTiro(int giro, unsigned parada) {
+  Jugador* j = jugadorDesde({"RRAAVVYY", "AAVVYYR", "VVYYRRAA"});
+  Nivel nivel(j, nullptr, 1, false);
+  j->moverLanzador(static_cast<unsigned>(giro < 0 ? -giro : giro), giro > 0);
+  j->lanzar();
+  if (parada) nivel.actualizarPosicion(parada);
+  for (int k = 0; k < 5000 && j->lanzador->getEstado() != LISTO; ++k) nivel.actualizarPosicion(16);
+  EXPECT_EQ(LISTO, j->lanzador->getEstado());
+  return dibujo(j, 8);
+}
+
+TEST(Firing, AStalledFrameFliesTheShotAsSmoothPlayWould) {
+  // A frame of seconds used to carry the shot through the wall, out of the
+  // board, and back onto a taken cell, whose bubble it replaced.
+  for (int giro : {0, 300, 700, 1100, -300, -900}) {
+    const auto suave = jugarTiro(giro, 0), parado = jugarTiro(giro, 3000);
+    EXPECT_EQ(suave, parado) << "turned " << giro << " ms";
+  }
 }
 
 TEST(Firing, APausedFrameLeavesNoTrail) {

@@ -98,11 +98,18 @@ TEST(LevelReader, NeverReadsPastTheEndOfTheFile) {
 TEST(LevelReader, UnreadableFileGivesNoLevelAndTheMessage) {
   XMLManager m;
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(nullptr, m.GameFromXML("no/existe.xml", false));
   EXPECT_EQ(nullptr, m.GameFromXML(COBALT_FIXTURES "/roto.xml", true));
   std::string out = testing::internal::GetCapturedStdout();
+  std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(std::string::npos, out.find("Failed to load file \"no/existe.xml\"\n"));
   EXPECT_NE(std::string::npos, out.find("roto.xml\"\n"));
+  // Standard error tells the two causes apart.
+  EXPECT_NE(std::string::npos, err.find("no/existe.xml: level not loaded: the file cannot be read\n")) << err;
+  const size_t roto = err.find("roto.xml: level not loaded: ");
+  ASSERT_NE(std::string::npos, roto) << err;
+  EXPECT_EQ(std::string::npos, err.find("cannot be read", roto)) << err;
 }
 
 TEST(LevelReader, TwoPlayersGetIndependentBoardsFromOneFile) {

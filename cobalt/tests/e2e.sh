@@ -146,18 +146,19 @@ bubbles_of() {
 }
 
 start || exit 1
-e2e_click 1100 667                 # "Editor de niveles"
+# Clicks go where things are drawn: the menu text and the editor's bubbles.
+e2e_click 1100 642                 # "Editor de niveles"
 sleep 1
 e2e_shot editor
 e2e_check "the editor opens with its instructions" e2e_lit editor 20 80 380 160 0.02
-e2e_click 880 400                  # blue in the palette
-e2e_click 486 162                  # (0, 0)
-e2e_click 530 162                  # (0, 1)
-e2e_click 508 200                  # (1, 0)
-e2e_click 880 450                  # yellow
-e2e_click 574 162                  # (0, 2)
-e2e_click 620 162                  # (0, 3) ...
-e2e_click 620 162 3                # ... erased again with the right button
+e2e_click 852 392                  # blue in the palette
+e2e_click 472 160                  # (0, 0)
+e2e_click 514 160                  # (0, 1)
+e2e_click 493 196                  # (1, 0)
+e2e_click 852 435                  # yellow
+e2e_click 557 160                  # (0, 2)
+e2e_click 599 160                  # (0, 3) ...
+e2e_click 599 160 3                # ... erased again with the right button
 e2e_key g
 sleep 0.3
 e2e_shot editor-saved
@@ -166,9 +167,9 @@ expected=$'0 0 1\n0 1 1\n0 2 3\n1 0 1'
 e2e_check "the file holds exactly the painted cells" test "$(bubbles_of "$WORK/niveles/nuevo.xml")" = "$expected"
 e2e_check "the file has all 96 cells" test "$(grep -c '<BURBUJA>' "$WORK/niveles/nuevo.xml")" = 96
 before=$(md5sum < "$WORK/niveles/nuevo.xml")
-e2e_click 486 162 3                # erase (0, 0) and (0, 1): (1, 0) now hangs from nothing
-e2e_click 530 162 3
-e2e_click 574 162 3
+e2e_click 472 160 3                # erase (0, 0) and (0, 1): (1, 0) now hangs from nothing
+e2e_click 514 160 3
+e2e_click 557 160 3
 e2e_key g
 sleep 0.3
 e2e_shot editor-invalid

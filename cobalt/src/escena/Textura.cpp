@@ -23,6 +23,7 @@ Textura cargarTextura(const char* archivo) {
     std::printf("Toma otro dato: Image format = %i\n", static_cast<int>(fif));
     std::printf("SDL Error = %s\n", SDL_GetError());
     std::fflush(stdout);
+    std::fprintf(stderr, "%s: picture not loaded: not a picture format that can be read\n", archivo);
     return t;
   }
   FIBITMAP* img = FreeImage_Load(fif, ruta.c_str(), 0);
@@ -31,6 +32,8 @@ Textura cargarTextura(const char* archivo) {
     std::printf("Toma otro dato: Image format = %i\n", static_cast<int>(fif));
     std::printf("SDL Error = %s\n", SDL_GetError());
     std::fflush(stdout);
+    // The lines above do not name the picture.
+    std::fprintf(stderr, "%s: picture not loaded\n", archivo);
     return t;
   }
   FIBITMAP* rgb = FreeImage_ConvertTo24Bits(img);

@@ -1,5 +1,7 @@
 #include "Menu.h"
 
+#include "PantallaOriginal.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -62,4 +64,10 @@ void MENU::initPicando() {
     float vy = static_cast<float>(a % 4);
     decorados->Add(new Burbuja(0, 0, 0, 1, static_cast<COLOR>(i % 5), vx, vy, DECORADO, 0, 0));
   }
+}
+
+bool MENU::clicEnEditor(int x, int y) {
+  int xo, yo;
+  pantalla::textoAOriginal(x, y, xo, yo);
+  return xo >= 996 && xo <= 1228 && yo >= 655 && yo <= 679;
 }

@@ -20,6 +20,8 @@ class MENU {
   void initPicando();
   // Moves the decorations by t real milliseconds.
   void actualizar(unsigned t) { decorados->calcularPosicionMenu(t); }
+  // Whether a click at window pixel (x, y) is on "Editor de niveles".
+  static bool clicEnEditor(int x, int y);
 
   Burbuja* cursorJugadores;
   Burbuja* cursorDificultad;

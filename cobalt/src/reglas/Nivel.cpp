@@ -10,6 +10,15 @@ Nivel::~Nivel() {
 }
 
 void Nivel::actualizarPosicion(unsigned t) {
+  // A paused frame (t = 0) is still one step: it keeps the picture as it is.
+  do {
+    const unsigned paso = t < PASO_MAXIMO ? t : PASO_MAXIMO;
+    actualizarPaso(paso);
+    t -= paso;
+  } while (t > 0);
+}
+
+void Nivel::actualizarPaso(unsigned t) {
   ang += t * 0.0009f;
   if (modo == 0 || !jugador2) {
     jugador1->AcutalizarPosiciones(t, true, true);

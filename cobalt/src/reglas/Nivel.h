@@ -14,7 +14,11 @@ class Nivel {
   Nivel(const Nivel&) = delete;
   Nivel& operator=(const Nivel&) = delete;
 
+  // Moves everything on by t game milliseconds. A longer frame than one at
+  // the highest game speed (a stall) is played as steps of PASO_MAXIMO, so a
+  // shot meets the walls and bubbles it would have met in smooth play.
   void actualizarPosicion(unsigned t);
+  static const unsigned PASO_MAXIMO = 70;  // 16.7 ms at speed 4, rounded up
   void moverLanzador(unsigned t, bool izquierda, bool deJugador1);
   void disparar(bool deJugador1);
   void setPause(bool p);
@@ -32,4 +36,7 @@ class Nivel {
   bool texturas;
   float ang;  // background rotation, degrees
   FinPartida fin;
+
+ private:
+  void actualizarPaso(unsigned t);
 };

@@ -147,11 +147,17 @@ Burbuja*** GrillaDesdeTexto(const std::string& texto) {
 }
 
 Nivel* XMLManager::GameFromXML(const char* archivo, bool dosJugadores) {
-  std::string texto;
+  std::string texto, porque;
   TiXmlDocument doc;
-  if (!archivo || !winpath::readAll(archivo, texto) || !Parsear(doc, texto)) {
+  if (!archivo || !winpath::readAll(archivo, texto))
+    porque = "the file cannot be read";
+  else if (!tinyxmltext::parse(doc, texto, &porque) && porque.empty())
+    porque = "not well-formed XML";
+  if (!porque.empty()) {
     std::printf("Failed to load file \"%s\"\n", archivo ? archivo : "");
     std::fflush(stdout);
+    // The line above is the same for every cause; say which it was.
+    std::fprintf(stderr, "%s: level not loaded: %s\n", archivo ? archivo : "", porque.c_str());
     return nullptr;
   }
   return JuegoDesdeDocumento(doc, dosJugadores);

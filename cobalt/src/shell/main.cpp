@@ -17,11 +17,12 @@
 #include "Interfaz.h"
 #include "Menu.h"
 #include "Nivel.h"
+#include "PantallaOriginal.h"
 #include "XMLManager.h"
 
 namespace {
 
-const int ANCHO = 1240, ALTO = 700;
+const int ANCHO = pantalla::ANCHO_VENTANA, ALTO = pantalla::ALTO_VENTANA;
 
 int estadoDelJuego = 0;  // 0 menu, 1 game, 3 level editor
 MENU* menu = nullptr;
@@ -198,8 +199,7 @@ void frameMenu() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) salir(0);
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT &&
-        event.button.x >= 996 && event.button.x <= 1228 && event.button.y >= 655 &&
-        event.button.y <= 679) {
+        MENU::clicEnEditor(event.button.x, event.button.y)) {
       estadoDelJuego = 3;
       ZOOM_OUT = 40;
       delete editor;
@@ -247,12 +247,14 @@ void eventosJuego() {
           z -= fraction * lz + 2;
         } else if (event.button.button == SDL_BUTTON_WHEELDOWN && estadoDelJuego == 1 && z < 80) {
           z += fraction * lz + 2;
-        } else if (event.button.button == SDL_BUTTON_RIGHT) {
-          rightClickPressed = true;
-          if (estadoDelJuego == 3 && editor) editor->mouseInput(event.button.x, event.button.y, false);
-        } else if (event.button.button == SDL_BUTTON_LEFT) {
-          leftClickPressed = true;
-          if (estadoDelJuego == 3 && editor) editor->mouseInput(event.button.x, event.button.y, true);
+        } else if (event.button.button == SDL_BUTTON_RIGHT || event.button.button == SDL_BUTTON_LEFT) {
+          const bool izquierdo = event.button.button == SDL_BUTTON_LEFT;
+          (izquierdo ? leftClickPressed : rightClickPressed) = true;
+          if (estadoDelJuego == 3 && editor) {
+            int xo, yo;
+            pantalla::escenaAOriginal(event.button.x, event.button.y, xo, yo);
+            editor->mouseInput(xo, yo, izquierdo);
+          }
         }
         break;
       case SDL_MOUSEBUTTONUP:
