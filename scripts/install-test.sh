@@ -51,11 +51,11 @@ e2e_check "shipped pictures are links into the install tree" \
   test "$(readlink -f "$USER_DIR/texturas")" = "$(readlink -f "$PREFIX/share/glintara/cobalt/texturas")"
 e2e_check "the custom level is the player's own copy" \
   test -f "$USER_DIR/niveles/nuevo.xml" -a ! -L "$USER_DIR/niveles/nuevo.xml"
-e2e_click 1100 667 # "Editor de niveles"
+e2e_click 1100 642 # "Editor de niveles"
 sleep 1
-e2e_click 880 400  # blue
-e2e_click 486 162  # row 0, columns 0 and 1
-e2e_click 530 162
+e2e_click 852 392  # blue
+e2e_click 472 160  # row 0, columns 0 and 1
+e2e_click 514 160
 e2e_key g
 sleep 0.5
 e2e_shot editor-saved

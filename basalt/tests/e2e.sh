@@ -142,9 +142,11 @@ sleep 0.3
 e2e_shot menu-down
 e2e_check "menu: Down moves the marker" dark_text menu-down $CONTINUE_MARK 30
 e2e_check "menu: ... off Start" no_dark_text menu-down $START_MARK 10
-shot_after game game Up Return
+# The first game frame bakes the stage's balls into lists, which on a loaded
+# machine under the sanitizers can outlast the wait after a switch.
+switch game Up Return
 e2e_check "game: HUD, sky, board and launcher drawn" \
-  eval 'white_text game $HUD_SCORE && scene_lit game'
+  e2e_wait_for game eval 'white_text game $HUD_SCORE && scene_lit game'
 e2e_check "game: report of a fresh game" report_has '^basalt: score 0 level 1 ball '
 keys space
 e2e_check "shot: a burst scores" wait_report '^basalt: score [1-9][0-9]* level 1'
