@@ -134,13 +134,9 @@ void GrillaAXML(TiXmlElement* raiz, Burbuja*** grilla, int filas, int columnas) 
 }
 
 // Texts are compared as written: "si " is not "si".
-static bool Parsear(TiXmlDocument& doc, const std::string& texto) {
-  return tinyxmltext::parse(doc, texto);
-}
-
 Burbuja*** GrillaDesdeTexto(const std::string& texto) {
   TiXmlDocument doc;
-  if (!Parsear(doc, texto)) return nullptr;
+  if (!tinyxmltext::parse(doc, texto)) return nullptr;
   Burbuja*** g = NuevaGrilla();
   ElementsFromXML(&doc, g, 0);
   return g;
@@ -149,11 +145,12 @@ Burbuja*** GrillaDesdeTexto(const std::string& texto) {
 Nivel* XMLManager::GameFromXML(const char* archivo, bool dosJugadores) {
   std::string texto, porque;
   TiXmlDocument doc;
-  if (!archivo || !winpath::readAll(archivo, texto))
+  bool leido = archivo && winpath::readAll(archivo, texto);
+  if (!leido)
     porque = "the file cannot be read";
-  else if (!tinyxmltext::parse(doc, texto, &porque) && porque.empty())
-    porque = "not well-formed XML";
-  if (!porque.empty()) {
+  else
+    leido = tinyxmltext::parse(doc, texto, &porque);
+  if (!leido) {
     std::printf("Failed to load file \"%s\"\n", archivo ? archivo : "");
     std::fflush(stdout);
     // The line above is the same for every cause; say which it was.

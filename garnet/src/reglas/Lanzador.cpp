@@ -45,13 +45,12 @@ void Lanzador::disparar() {
 
 Vuelo Lanzador::avanzarDisparo(unsigned ms) {
   if (!enVuelo || !bolaDisparo) return Vuelo::Quieto;
-  Vuelo v = Vuelo::EnCurso;
-  while (v == Vuelo::EnCurso) {
+  Vuelo v;
+  do {
     const unsigned paso = std::min(ms, PASO_MAXIMO);
     v = avanzarPaso(paso);
     ms -= paso;
-    if (ms == 0) break;
-  }
+  } while (ms > 0 && v == Vuelo::EnCurso);
   return v;
 }
 
