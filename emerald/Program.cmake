@@ -13,7 +13,7 @@ add_library(emerald_shell STATIC
   src/shell/OptionsScreenState.cpp
   src/shell/EditorLoop.cpp)
 target_include_directories(emerald_shell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src/shell)
-target_link_libraries(emerald_shell PUBLIC emerald_scene SDL::SDL)
+target_link_libraries(emerald_shell PUBLIC emerald_scene display SDL::SDL)
 
 add_executable(emerald src/shell/main.cpp)
 target_link_libraries(emerald PRIVATE emerald_shell heap)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "Board.h"
 #include "TestSupport.h"
@@ -131,7 +132,7 @@ TEST_F(BoardTest, WinningBanksThePointsWithTheTimeBonus) {
   }
 }
 
-TEST_F(BoardTest, TheTenthShotLowersTheCeilingAndARowTwelveBubbleLoses) {
+TEST_F(BoardTest, TheTenthShotLowersTheCeiling) {
   put({{1, 2, 5}});
   board.setReady();
   for (int shot = 1; shot <= 10; ++shot) {
@@ -145,6 +146,38 @@ TEST_F(BoardTest, TheTenthShotLowersTheCeilingAndARowTwelveBubbleLoses) {
   }
   EXPECT_FLOAT_EQ(kRowPitch, board.ceilingOffset());
   EXPECT_EQ(0, rec.lost);
+}
+
+// The losing row is the one drawn just below the play area: row 12 before any
+// descent, one row higher for each. A shot lands under a column of bubbles
+// (two colours, so nothing bursts) hanging down to `lastRow`.
+TEST_F(BoardTest, AShotLandingOnTheRowBelowThePlayAreaLoses) {
+  struct {
+    int drops, shotsSinceDrop, lastRow;
+    bool lost;
+  } cases[] = {
+      {0, 0, 11, true},  {0, 0, 10, false}, {1, 0, 10, true}, {1, 0, 9, false},
+      {3, 0, 8, true},   {3, 0, 7, false},
+      // The tenth shot's descent comes before the check.
+      {2, 10, 8, true},  {2, 9, 8, false},
+  };
+  for (const auto& c : cases) {
+    Recorder r;
+    Board b(&r, false);
+    int col = 10;
+    for (int row = 1; row <= c.lastRow; ++row) {
+      col = row % 2 ? 10 : 9;
+      b.setCell(row, col, row % 2 + 1);
+    }
+    b.drops = c.drops;
+    b.shotsSinceDrop = c.shotsSinceDrop;
+    b.setFlying(cellX(col) + 0.2f, cellY(c.lastRow) - 1.7f, 3);
+    ASSERT_TRUE(b.attachShot());
+    const std::string what = "drops " + std::to_string(c.drops) + ", shots " + std::to_string(c.shotsSinceDrop) +
+                             ", landing on row " + std::to_string(c.lastRow + 1);
+    ASSERT_TRUE(b.cell(c.lastRow + 1, col + 1)) << what;
+    EXPECT_EQ(c.lost ? 1 : 0, r.lost) << what;
+  }
 }
 
 TEST_F(BoardTest, LosingBanksThePointsAndStartsOverAtLevelOne) {

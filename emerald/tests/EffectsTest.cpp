@@ -1,7 +1,10 @@
 // Effect timing, the status panel's layout, lights and picture helpers.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "Animation.h"
 #include "Effects.h"
@@ -76,6 +79,30 @@ TEST(Effects, MuzzleSmokeShowsAfter100MsAndSpreads) {
   EXPECT_EQ(24, end.count);
   EXPECT_FLOAT_EQ(0, end.size);
   EXPECT_FLOAT_EQ(4, end.spread);
+}
+
+// The puffs stay within the cloud's spread and their turns within 45 degrees
+// of the cloud's whirl, whatever rand()'s largest value is.
+TEST(Effects, MuzzleCloudStaysWithinItsSpread) {
+  struct {
+    const char* name;
+    RandomSource random;
+    float offset;  // of each puff, as a share of the spread
+  } cases[] = {{"largest", [] { return RAND_MAX; }, 1}, {"smallest", [] { return 0; }, 0}};
+  for (const auto& c : cases) {
+    for (float age : {101.0f, 250.0f, 400.0f}) {
+      const MuzzlePuff m = muzzlePuff(age, 400);
+      const MuzzleCloud cloud = muzzleCloud(m, c.random);
+      const float whirl = 144000 * m.e;
+      EXPECT_NEAR(whirl + 45 * c.offset, cloud.turn, 0.05f) << c.name << " at " << age;
+      ASSERT_EQ(static_cast<size_t>(m.count), cloud.puffs.size());
+      for (const MuzzleCloud::Puff& p : cloud.puffs) {
+        EXPECT_NEAR(whirl + 45 * c.offset, p.turn, 0.05f) << c.name << " at " << age;
+        EXPECT_NEAR(m.spread * c.offset, p.dx, 1e-4f) << c.name << " at " << age;
+        EXPECT_NEAR(m.spread * c.offset, p.dy, 1e-4f) << c.name << " at " << age;
+      }
+    }
+  }
 }
 
 TEST(Effects, BurstShrinksThenPlaysItsFramesAndFrees) {
@@ -171,6 +198,25 @@ TEST(Effects, PanelDigitsAreRightAligned) {
   EXPECT_EQ(kTimes, seven[0].picture);
   EXPECT_FLOAT_EQ(0.65f - kSignWidth * h, seven[0].x0);
   EXPECT_FLOAT_EQ(0.65f - 2 * kSignWidth * h, twelve[0].x0);
+}
+
+// Both values saturate at the largest int on their own; the panel's sum must
+// too, or a large drop shows a wrapped (and clamped to 0) score.
+TEST(Effects, PanelScoreIsTheBankedScoreAndTheLevelsPointsAtMostTheLargestInt) {
+  struct {
+    int banked, pending, shown;
+  } cases[] = {{0, 0, 0},
+               {1200, 30, 1230},
+               {INT_MAX - 5, 5, INT_MAX},
+               {INT_MAX - 5, 6, INT_MAX},
+               {INT_MAX, INT_MAX, INT_MAX},
+               {1500000000, 1500000000, INT_MAX}};
+  for (const auto& c : cases) EXPECT_EQ(c.shown, shownScore(c.banked, c.pending)) << c.banked << " + " << c.pending;
+  std::vector<PanelQuad> q;
+  numberQuads(shownScore(INT_MAX, 70), -0.63f, -0.34f, 0.1f, q);
+  std::string digits;
+  for (auto it = q.rbegin(); it != q.rend(); ++it) digits += static_cast<char>('0' + it->picture);
+  EXPECT_EQ("2147483647", digits);
 }
 
 TEST(Effects, PanelTimeIsMinutesAndTwoDigitSeconds) {

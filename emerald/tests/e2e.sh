@@ -121,6 +121,38 @@ quit_with_q() {
   e2e_check "$1: no sanitizer report" sanitizers_quiet
 }
 
+# --- no window to be had: one line on standard error, status 1 ---------------
+# As a player would meet it: no SDL driver chosen, DISPLAY naming no server
+# or not set at all. No Xvfb is needed for it.
+start
+free_display() {
+  local n
+  for n in $(seq 90 300); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { echo "$n"; return; }
+  done
+}
+# no_window WHAT LINE-PATTERN ENV-ARGS... -- PROGRAM-ARGS...
+no_window() {
+  local what=$1 pattern=$2 status
+  shift 2
+  local envargs=()
+  while [ "$1" != -- ]; do envargs+=("$1"); shift; done
+  shift
+  (cd "$WORK/run" && exec env -u SDL_VIDEODRIVER "${envargs[@]}" "$PROGRAM" "$@") \
+    >"$WORK/nowindow.out" 2>"$WORK/nowindow.err"
+  status=$?
+  e2e_log "$what: standard error: $(head -c 400 "$WORK/nowindow.err")"
+  e2e_check "$what: status 1 (was $status)" test "$status" = 1
+  e2e_check "$what: nothing on standard output (no terminal junk)" test ! -s "$WORK/nowindow.out"
+  e2e_check "$what: one line on standard error names the cause" \
+    bash -c "[ \$(wc -l < '$WORK/nowindow.err') = 1 ] && grep -qE '$pattern' '$WORK/nowindow.err'"
+}
+n=$(free_display)
+no_window "DISPLAY=:$n with no server there" \
+  "^emerald: cannot open a window: .+ \(no X server answers at DISPLAY=:$n\)\$" DISPLAY=":$n" --
+no_window "the editor with DISPLAY unset" \
+  '^emerald: cannot open a window: .+ \(DISPLAY is not set' -u DISPLAY -- --editor
+
 # --- a level won with one shot, the next one lost, back to the title ----------
 start
 # Two reds under the ceiling: the cannon can only hold red, and a straight

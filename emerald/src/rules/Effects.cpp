@@ -1,6 +1,7 @@
 #include "Effects.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "Animation.h"
 
@@ -62,6 +63,23 @@ MuzzlePuff muzzlePuff(float age, float lifetime) {
   m.count = static_cast<int>(std::floor(16 * m.e + 8));
   m.spread = 4 * r;
   return m;
+}
+
+MuzzleCloud muzzleCloud(const MuzzlePuff& m, const RandomSource& random) {
+  // 0..1: the cloud was laid out where rand() stopped at 32767; here it
+  // reaches RAND_MAX, and a fixed 32767 would throw the puffs far away.
+  auto unit = [&] { return static_cast<float>(static_cast<double>(random()) / RAND_MAX); };
+  MuzzleCloud cloud;
+  cloud.turn = 144000 * m.e + unit() * 45;
+  cloud.spin = static_cast<float>(random());
+  for (int k = 0; k < m.count; ++k) {
+    MuzzleCloud::Puff p;
+    p.turn = 144000 * m.e + unit() * 45;
+    p.dy = unit() * m.spread;  // drawn before the x offset
+    p.dx = unit() * m.spread;
+    cloud.puffs.push_back(p);
+  }
+  return cloud;
 }
 
 void BurstEffect::add(std::vector<Bubble*> bubbles) {

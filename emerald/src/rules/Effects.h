@@ -49,6 +49,22 @@ struct MuzzlePuff {
 };
 MuzzlePuff muzzlePuff(float age, float lifetime);
 
+// Integers from 0 to RAND_MAX, as rand() gives them.
+using RandomSource = std::function<int()>;
+
+// Where the puffs of one muzzle cloud go: the cloud turns by `turn`, then by
+// `spin` (a random angle), then each puff turns by its own `turn` (the turns
+// add up) and sits at its offset, which stays within the cloud's spread.
+struct MuzzleCloud {
+  struct Puff {
+    float turn;  // degrees about z
+    float dx, dy;
+  };
+  float turn, spin;
+  std::vector<Puff> puffs;
+};
+MuzzleCloud muzzleCloud(const MuzzlePuff& m, const RandomSource& random);
+
 // Bubbles of a burst: shrink for 150 ms, then 20 sprite frames until 1 s.
 class BurstEffect {
  public:

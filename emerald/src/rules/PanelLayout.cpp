@@ -1,6 +1,14 @@
 #include "PanelLayout.h"
 
+#include <climits>
+
 namespace emerald {
+
+// Stops at the largest int, as the board's own score and points do.
+int shownScore(int banked, int pending) {
+  const long long sum = static_cast<long long>(banked) + pending;
+  return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
 
 void numberQuads(int n, float x, float top, float h, std::vector<PanelQuad>& out) {
   if (n < 0) n = 0;  // scores and counts never go below 0

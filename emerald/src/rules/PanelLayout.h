@@ -17,6 +17,9 @@ struct PanelQuad {
 constexpr float kDigitWidth = 0.4107143f;  // of the height
 constexpr float kSignWidth = 0.48214287f;
 
+// The score the panel shows: the banked score and the running level's points.
+int shownScore(int banked, int pending);
+
 void numberQuads(int n, float x, float top, float h, std::vector<PanelQuad>& out);
 void countQuads(int n, float x, float top, float h, std::vector<PanelQuad>& out);
 void timeQuads(int seconds, float x, float top, float h, std::vector<PanelQuad>& out);

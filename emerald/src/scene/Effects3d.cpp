@@ -81,17 +81,16 @@ void CannonSmokeEmitter::drawParticle(const Particles& p, float pitch, float yaw
   const MuzzlePuff m = muzzlePuff(p.age, lifetime);
   if (!m.visible) return;
   ParticleState state(texture, textured);
+  const MuzzleCloud cloud = muzzleCloud(m, std::rand);
   const float c = m.e;
   glPushMatrix();
   glTranslatef(0, 1 + 8 * c * c, 0);
-  glRotatef(144000 * m.e + randf() * 45 / 32767, 0, 0, 1);
-  glRotatef(randf(), 0, 0, 1);
-  for (int k = 0; k < m.count; ++k) {
-    glRotatef(144000 * m.e + randf() * 45 / 32767, 0, 0, 1);
-    const float dy = randf() * m.spread / 32767;  // drawn first, as the cloud always was
-    const float dx = randf() * m.spread / 32767;
+  glRotatef(cloud.turn, 0, 0, 1);
+  glRotatef(cloud.spin, 0, 0, 1);
+  for (const MuzzleCloud::Puff& puff : cloud.puffs) {
+    glRotatef(puff.turn, 0, 0, 1);
     glPushMatrix();
-    glTranslatef(dx + position[0], dy + position[1], 0);
+    glTranslatef(puff.dx + position[0], puff.dy + position[1], 0);
     faceCamera(pitch, yaw);
     glScalef(m.size, m.size, 1);
     glCallList(shared().unitQuad);

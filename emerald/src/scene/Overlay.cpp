@@ -97,7 +97,7 @@ void StatusPanel::updateAndDraw(float ms) {
   bubblePanel_->bind();
   quad2d(0.46f, 0.465f - 0.93f, 0.46f + 0.27f, 0.465f, 0.2f);
 
-  numberQuads(board ? board->score + board->pendingPoints : 0, -0.63f, -0.34f, 0.1f, q);
+  numberQuads(board ? shownScore(board->score, board->pendingPoints) : 0, -0.63f, -0.34f, 0.1f, q);
   timeQuads(board ? static_cast<int>(board->elapsedMs / 1000) : 0, -0.7f, 0.6f, 0.1f, q);
   numberQuads(board ? board->level : 0, -0.7f, 0.71f, 0.1f, q);
   const int* counts = board ? board->colourCountsArray() : editorCounts;

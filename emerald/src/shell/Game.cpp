@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "DisplayCheck.h"
 #include "Effects3d.h"
 
 namespace emerald {
@@ -51,25 +52,33 @@ Game::Game()
 
 Game::~Game() = default;
 
-void Game::init() {
+bool Game::init() {
+  // Without an X server classic SDL would try text-terminal drivers, which
+  // paint over the terminal and make no OpenGL window.
+  display::preferWindowSystem();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-    std::fprintf(stderr, "Couldn't initialize SDL: %s\n", SDL_GetError());
-  } else {
-    // A title for the task bar and the window switcher, as the other
-    // editions have.
-    SDL_WM_SetCaption("Glintara", "Glintara");
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    if (!SDL_SetVideoMode(width, height, bpp, SDL_HWSURFACE | SDL_OPENGL))
-      std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
+    display::reportNoWindow("emerald");
+    return false;
+  }
+  // A title for the task bar and the window switcher, as the other
+  // editions have.
+  SDL_WM_SetCaption("Glintara", "Glintara");
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  if (!SDL_SetVideoMode(width, height, bpp, SDL_HWSURFACE | SDL_OPENGL)) {
+    // Every picture and list below needs the window's GL context.
+    display::reportNoWindow("emerald");
+    SDL_Quit();
+    return false;
   }
   applyGlState();
   initSharedGraphics();
   setupLights();
   flow.muzzleEmitter = &muzzleEmitter();
   flow.sparkEmitter = &sparkEmitter();
+  return true;
 }
 
 void Game::applyGlState() {

@@ -19,8 +19,9 @@ class Game {
  public:
   Game();
   ~Game();
-  // Video, GL state, shared graphics and lights.
-  void init();
+  // Video, GL state, shared graphics and lights. False, with one line on
+  // standard error saying why, when no window can be opened.
+  bool init();
   void run();
   void runEditor();
   void applyGlState();

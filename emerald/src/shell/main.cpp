@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     }
   }
   emerald::Game game;
-  game.init();
+  if (!game.init()) return 1;
   if (editor)
     game.runEditor();
   else

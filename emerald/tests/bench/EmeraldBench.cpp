@@ -25,8 +25,7 @@ bool prepare() {
   if (done) return game != nullptr;
   done = true;
   Game* g = new Game;
-  g->init();
-  if (!SDL_GetVideoSurface()) return false;
+  if (!g->init()) return false;
   g->loadResources();
   g->flow.board.level = 5;
   if (!g->flow.board.loadLevel()) {
