@@ -6,6 +6,7 @@ find_package(benchmark REQUIRED)
 find_package(SDL REQUIRED)
 find_package(SDL_image REQUIRED)
 find_package(SDL_ttf REQUIRED)
+find_package(SDL_mixer REQUIRED)
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED)
 find_package(GLUT REQUIRED)
@@ -28,6 +29,9 @@ target_link_libraries(glintara_sdl_image INTERFACE ${SDL_IMAGE_LIBRARIES} SDL::S
 add_library(glintara_sdl_ttf INTERFACE)
 target_include_directories(glintara_sdl_ttf INTERFACE ${SDL_TTF_INCLUDE_DIRS})
 target_link_libraries(glintara_sdl_ttf INTERFACE ${SDL_TTF_LIBRARIES} SDL::SDL)
+add_library(glintara_sdl_mixer INTERFACE)
+target_include_directories(glintara_sdl_mixer INTERFACE ${SDL_MIXER_INCLUDE_DIRS})
+target_link_libraries(glintara_sdl_mixer INTERFACE ${SDL_MIXER_LIBRARIES} SDL::SDL)
 
 # Libraries whose only consumers are later editions are looked up lazily there
 # (SOIL, Assimp, FLTK), so a missing one never blocks the others.
