@@ -55,9 +55,10 @@ TEST(ArchivoNivel, ValuesAreTakenByPositionWhateverTheNames) {
        "<n v='3'><f><r i='0'><c c='0'><b c='Rojo'/></c><c c='1'/><c c='2'><b/></c>"
        "<c c='3'><b c=' rojo'/></c><c c='4'><b c='rojo'/></c></r></f></n>",
        "3|1|....r....."},
-      {"a cell without a ball does not clear an earlier one",
-       "<n v='3'><f><r i='0'><c c='4'><b c='rojo'/></c><c c='4'><b c='rosa'/></c></r></f></n>",
-       "3|1|....r....."},
+      {"a later cell without a ball empties the place",
+       "<n v='3'><f><r i='0'><c c='4'><b c='rojo'/></c><c c='5'><b c='azul'/></c>"
+       "<c c='4'><b c='rosa'/></c></r></f></n>",
+       "3|1|.....b...."},
       {"numbers read as %d does: blanks, sign, trailing text",
        "<n v=' +12abc'><f><r i=' 0 '><c c='3x'><b c='verde'/></c></r></f></n>",
        "12|1|...g......"},
@@ -75,6 +76,16 @@ TEST(ArchivoNivel, ValuesAreTakenByPositionWhateverTheNames) {
        "6|1|.b........"},
   };
   for (const Case& c : cases) EXPECT_EQ(leer(c.xml), c.board) << c.what;
+}
+
+TEST(ArchivoNivel, ALaterCellReplacesAnEarlierOneEvenWithoutABall) {
+  DatosNivel d;
+  std::string error;
+  ASSERT_TRUE(leerNivel(DOLOMITE_FIXTURES "/celdas-repetidas.xml", d, error)) << error;
+  EXPECT_EQ(tablero(d), "9|1|g.b.....k.");
+  // The level built from it holds those balls and nothing where they were taken away.
+  Level l(d, fijo(0.3f));
+  EXPECT_EQ(dibujo(l), "g.b.....k.");
 }
 
 TEST(ArchivoNivel, RowsFromFileAreBuiltUpToFifty) {

@@ -55,9 +55,14 @@ void leerDocumento(const TiXmlDocument& doc, DatosNivel& datos) {
          celda = celda->NextSiblingElement()) {
       int c = 0;
       if (!entero(primerValor(celda), c) || c < 0 || c >= COLUMNAS) continue;
+      // A later cell at the same place replaces the earlier one, also when
+      // it holds no ball: the place is then empty.
       const char* nombre = primerValor(celda->FirstChildElement());
       Color color;
-      if (nombre && colorDeNombre(nombre, color)) archivo[f][c] = color;
+      if (nombre && colorDeNombre(nombre, color))
+        archivo[f][c] = color;
+      else
+        archivo[f][c].reset();
     }
   }
 

@@ -14,7 +14,7 @@
 // Colour names: "gris", "blanco", "amarillo", "rojo", "verde", "azul".
 // Values that do not read as integers, indices out of range and unknown
 // colours are skipped; a later cell with the same row and column replaces
-// an earlier one.
+// an earlier one, and one that holds no ball empties the place.
 //
 // The board gets one row for every file row that holds a ball, in index
 // order, and a ball is placed only if its row is below the number of rows
