@@ -63,6 +63,44 @@ one_shot_level() {
 XML
 }
 
+# --- no window system: one line on standard error with the cause, status 1 --
+# A display number that no X server serves.
+free_display() {
+  local n
+  for n in $(seq 90 199); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { echo ":$n"; return; }
+  done
+}
+# without_window NAME [DISPLAY]: starts the game as a player would where no
+# window can open (no SDL_VIDEODRIVER; DISPLAY as given, else unset); its
+# standard output and error go apart to $E2E_OUT/NAME.out and NAME.err and
+# its status to NO_WINDOW_STATUS.
+without_window() {
+  local name=$1 display=(-u DISPLAY)
+  [ $# -gt 1 ] && display=("DISPLAY=$2")
+  (cd "$RUNDIR" && env -u SDL_VIDEODRIVER "${display[@]}" timeout 30 "$PROGRAM") \
+    >"$E2E_OUT/$name.out" 2>"$E2E_OUT/$name.err"
+  NO_WINDOW_STATUS=$?
+}
+# one_line FILE PATTERN: FILE holds exactly one line, and it matches PATTERN.
+one_line() { [ "$(wc -l <"$1")" -eq 1 ] && grep -q -E -- "$2" "$1"; }
+# no_junk NAME: no terminal control codes in what the run printed.
+no_junk() { ! grep -q -P '\x1b' "$E2E_OUT/$1.out" "$E2E_OUT/$1.err"; }
+
+nodisp=$(free_display)
+without_window nowin-display "$nodisp"
+e2e_check "no X server at DISPLAY: status 1" test "$NO_WINDOW_STATUS" = 1
+e2e_check "no X server at DISPLAY: one line on standard error names it" \
+  one_line "$E2E_OUT/nowin-display.err" "^cobalt: cannot open a window: .*DISPLAY=$nodisp"
+e2e_check "no X server at DISPLAY: nothing on standard output" test ! -s "$E2E_OUT/nowin-display.out"
+e2e_check "no X server at DISPLAY: no terminal junk" no_junk nowin-display
+without_window nowin-unset
+e2e_check "DISPLAY unset: status 1" test "$NO_WINDOW_STATUS" = 1
+e2e_check "DISPLAY unset: one line on standard error says so" \
+  one_line "$E2E_OUT/nowin-unset.err" "^cobalt: cannot open a window: .*DISPLAY is not set"
+e2e_check "DISPLAY unset: nothing on standard output" test ! -s "$E2E_OUT/nowin-unset.out"
+e2e_check "DISPLAY unset: no terminal junk" no_junk nowin-unset
+
 # --- menu, single-player game, aiming, firing, back to the menu, Q --------
 start || exit 1
 e2e_shot menu

@@ -11,6 +11,7 @@
 
 #include "Calidad.h"
 #include "DibujoJuego.h"
+#include "DisplayCheck.h"
 #include "EditorNivel.h"
 #include "Escena.h"
 #include "HeapTuning.h"
@@ -69,7 +70,13 @@ void salir(int estado) {
 }
 
 void iniciarVideo() {
-  if (SDL_Init(SDL_INIT_VIDEO) < 0) std::fprintf(stderr, "[Video Error]: %s\n", SDL_GetError());
+  display::preferWindowSystem();
+  if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+    // No window system answers: no video mode can follow (SDL's GL calls
+    // would fault without a video driver), so say why once and stop.
+    display::reportNoWindow("cobalt");
+    salir(1);
+  }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   window = SDL_SetVideoMode(ANCHO, ALTO, 32, SDL_HWSURFACE | SDL_OPENGL | SDL_FULLSCREEN);
   if (!window) {
