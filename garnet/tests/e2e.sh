@@ -108,6 +108,49 @@ pixel() {
     sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
+# ------------------------------------------------------- no window system
+# One line on standard error with the cause and status 1; standard output
+# keeps the menu's own line.
+
+# A display number that no X server serves.
+free_display() {
+  local n
+  for n in $(seq 90 199); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { echo ":$n"; return; }
+  done
+}
+# without_window NAME [DISPLAY]: starts the game as a player would where no
+# window can open (no SDL_VIDEODRIVER; DISPLAY as given, else unset); its
+# standard output and error go apart to $E2E_OUT/NAME.out and NAME.err and
+# its status to NO_WINDOW_STATUS.
+without_window() {
+  local name=$1 display=(-u DISPLAY)
+  [ $# -gt 1 ] && display=("DISPLAY=$2")
+  (cd "$RUNDIR" && env -u SDL_VIDEODRIVER "${display[@]}" timeout 30 "$PROGRAM") \
+    >"$E2E_OUT/$name.out" 2>"$E2E_OUT/$name.err"
+  NO_WINDOW_STATUS=$?
+}
+# one_line FILE PATTERN: FILE holds exactly one line, and it matches PATTERN.
+one_line() { [ "$(wc -l <"$1")" -eq 1 ] && grep -q -E -- "$2" "$1"; }
+# no_junk NAME: no terminal control codes in what the run printed.
+no_junk() { ! grep -q -P '\x1b' "$E2E_OUT/$1.out" "$E2E_OUT/$1.err"; }
+MENU_FAILS='^ERROR: No se puede iniciar el menu principal\.$'
+nodisp=$(free_display)
+without_window nowin-display "$nodisp"
+e2e_check "no X server at DISPLAY: status 1" test "$NO_WINDOW_STATUS" = 1
+e2e_check "no X server at DISPLAY: one line on standard error names it" \
+  one_line "$E2E_OUT/nowin-display.err" "^garnet: cannot open a window: .*DISPLAY=$nodisp"
+e2e_check "no X server at DISPLAY: the menu's own line on standard output" \
+  one_line "$E2E_OUT/nowin-display.out" "$MENU_FAILS"
+e2e_check "no X server at DISPLAY: no terminal junk" no_junk nowin-display
+without_window nowin-unset
+e2e_check "DISPLAY unset: status 1" test "$NO_WINDOW_STATUS" = 1
+e2e_check "DISPLAY unset: one line on standard error says so" \
+  one_line "$E2E_OUT/nowin-unset.err" "^garnet: cannot open a window: .*DISPLAY is not set"
+e2e_check "DISPLAY unset: the menu's own line on standard output" \
+  one_line "$E2E_OUT/nowin-unset.out" "$MENU_FAILS"
+e2e_check "DISPLAY unset: no terminal junk" no_junk nowin-unset
+
 # ---------------------------------------------------------------- editor
 start editor
 launch
@@ -321,14 +364,12 @@ sleep 0.5
 e2e_shot scene-textured-again
 e2e_check "scene: t again brings the textures back" same scene-start scene-textured-again 0 0 800 600 200
 e2e_key w
-sleep 0.5
-e2e_shot scene-wire
-e2e_check "scene: w draws the bubbles as wire frame" darker scene-wire scene-start $BUBBLES 0.8
-e2e_check "scene: wire frame outlines the HUD too" darker scene-wire scene-start $HUD 0.8
+e2e_check "scene: w draws the bubbles as wire frame" \
+  e2e_wait_for scene-wire darker scene-wire scene-start $BUBBLES 0.8
+e2e_check "scene: the HUD strip stays filled in wire frame" same scene-start scene-wire $HUD 200
 e2e_key w f
-sleep 0.5
-e2e_shot scene-flat
-e2e_check "scene: f shades the bubbles flat" e2e_changed scene-start scene-flat $BUBBLES 20
+e2e_check "scene: f shades the bubbles flat" \
+  e2e_wait_for scene-flat e2e_changed scene-start scene-flat $BUBBLES 20
 e2e_key f 2
 sleep 0.5
 e2e_shot scene-light2

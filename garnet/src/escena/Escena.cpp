@@ -189,8 +189,9 @@ void dibujarHud(const EstadoEscena& e) {
   glLoadIdentity();
   glDisable(GL_LIGHTING);
   glDisable(GL_CULL_FACE);
-  // The polygon mode of the scene carries over: in wire frame the strip is
-  // drawn as outlines too.
+  // The strip is there to be read: it stays filled in wire frame, where its
+  // pictures would otherwise shrink to bare outlines.
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   glEnable(GL_TEXTURE_2D);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   // Only seen where a picture is missing.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DisplayCheck.h"
 #include "EditorNiveles.h"
 #include "HeapTuning.h"
 #include "Juego.h"
@@ -28,9 +29,12 @@ void empezar(int opcion) {
 
 int main(int, char**) {
   heap::keepFreedMemory();
-  // Nothing here is fatal: without SDL the screens print their own messages.
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0)
-    std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
+  display::preferWindowSystem();
+  // Nothing here stops the program: without a window system the menu prints
+  // its own message and has nothing to offer but leaving. That leaving is a
+  // failure, though, and the status says so.
+  const bool hayVentanas = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0;
+  if (!hayVentanas) display::reportNoWindow("garnet");
   std::atexit(SDL_Quit);
   SDL_WM_SetCaption("GLINTARA", nullptr);
   if (TTF_Init() < 0) std::printf("ERROR: No se puede iniciar TTF.\n");
@@ -56,5 +60,5 @@ int main(int, char**) {
     }
   }
   SDL_Quit();
-  return 0;
+  return hayVentanas ? 0 : 1;
 }
