@@ -56,16 +56,13 @@ class PintorGL : public Pintor {
   }
 
   void suelo(const Suelo& s) override {
-    // Pure white whatever material the last ball left.
-    glPushAttrib(GL_ENABLE_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
+    // Lit like the rest of the board: the arrow's white material, just set,
+    // takes the light's colour.
     glColor3f(1, 1, 1);
     glBegin(GL_LINES);
     glVertex3f(-1.5f, s.y, 0);
     glVertex3f(1.5f, s.y, 0);
     glEnd();
-    glPopAttrib();
   }
 
   void marco() override {
@@ -99,12 +96,11 @@ void iniciarEscena() {
     glEndList();
   }
   if (!listaHexagono) {
-    // A corner points up; the normal faces the camera so the lines are lit
-    // alike whatever was drawn before.
+    // A corner points up. The outline carries no normal of its own: it is
+    // lit with the one the previous drawing left.
     const float size = TechoH::TAMANO;
     listaHexagono = glGenLists(1);
     glNewList(listaHexagono, GL_COMPILE);
-    glNormal3f(0, 0, 1);
     glBegin(GL_LINES);
     for (int k = 0; k < 6; ++k) {
       const float a0 = float(k) * 60 * 3.1415927f / 180, a1 = float(k + 1) * 60 * 3.1415927f / 180;
@@ -114,6 +110,12 @@ void iniciarEscena() {
     glEnd();
     glEndList();
   }
+}
+
+void liberarEscena() {
+  if (listaEsfera) glDeleteLists(listaEsfera, 1);
+  if (listaHexagono) glDeleteLists(listaHexagono, 1);
+  listaEsfera = listaHexagono = 0;
 }
 
 void drawFrame(const Escena& e) {
