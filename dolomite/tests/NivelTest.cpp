@@ -152,5 +152,23 @@ TEST(Nivel, EndToEndFixtureBurstsEveryColourButGreyStraightUp) {
   }
 }
 
+// The fixtures the end-to-end test reads the end messages from: one level
+// won and one lost in their first frame, before anything is fired.
+TEST(Nivel, EndToEndFixturesAreWonAndLostAtOnce) {
+  const struct {
+    const char* file;
+    int rows, state;
+  } cases[] = {{"/ganado.xml", 0, Level::WON}, {"/perdido.xml", 14, Level::LOST}};
+  for (const auto& c : cases) {
+    DatosNivel d;
+    std::string error;
+    ASSERT_TRUE(leerNivel(std::string(DOLOMITE_FIXTURES) + c.file, d, error)) << error;
+    EXPECT_EQ(d.rows, c.rows) << c.file;
+    Level l(d, fijo(0.3f));
+    l.frame(16);
+    EXPECT_EQ(l.state, c.state) << c.file;
+  }
+}
+
 }  // namespace
 }  // namespace dolomite

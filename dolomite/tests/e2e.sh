@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of dolomite: runs the real program under Xvfb, drives it
 # with X key and mouse events (its FLTK level chooser too), reads the panel
-# with OCR and checks screenshots, output streams and exit statuses.
+# with OCR and checks screenshots, output streams and exit statuses; and runs
+# it where no window can be opened.
 # Usage: e2e.sh PROGRAM RUNDIR
 set -u
 PROGRAM=$1
@@ -22,7 +23,18 @@ SCORE="0 0 240 34"          # "Puntaje: N"
 LEVEL="500 0 140 34"        # "Nivel: N"
 SPEED="440 446 200 34"      # "Velocidad: N"
 COLOUR="0 446 92 34"        # colour name of the ball waiting in the magazine (not its picture)
-MESSAGE="240 200 200 60"    # "Paused", "GANO !!!", "PERDIO !!"
+MESSAGE="236 195 222 60"    # "Paused", "GANO !!!", "PERDIO !!"
+
+# The first game runs with a small library preloaded that counts the OpenGL
+# objects deleted with and without a current context (tests/e2e/glrelease.c).
+GLRELEASE="$WORK/glrelease.so"
+cc -shared -fPIC -o "$GLRELEASE" "$HERE/e2e/glrelease.c" -ldl || GLRELEASE=""
+gl_released_in_context() {
+  [ -s "$WORK/glrelease.txt" ] || { e2e_log "no count of released GL objects"; return 1; }
+  e2e_log "GL objects released: $(tr '\n' ' ' < "$WORK/glrelease.txt")"
+  awk '$1 == "with_context" { w = $2 } $1 == "without_context" { wo = $2 }
+       END { exit !(w > 0 && wo == 0) }' "$WORK/glrelease.txt"
+}
 
 SCENARIO=""
 start() {
@@ -30,10 +42,10 @@ start() {
   rm -rf "$WORK/run"
   cp -r "$RUNDIR" "$WORK/run"
 }
-# Starts the game in the scenario's folder; a game that shows no window ends
-# the test.
+# Starts the game in the scenario's folder (launch ENV=VALUE... sets its
+# environment); a game that shows no window ends the test.
 launch() {
-  if ! e2e_launch "$PROGRAM" "$WORK/run"; then
+  if ! e2e_launch env "$WORK/run" "$@" "$PROGRAM"; then
     e2e_check "$SCENARIO: the game window opens" false
     e2e_finish
     exit 1
@@ -115,8 +127,10 @@ plain() {
 
 # ------------------------------------------------------------------- play
 start play
-cp "$HERE/fixtures/estallido.xml" "$WORK/run/estallido.xml"
-launch
+cp "$HERE/fixtures/estallido.xml" "$HERE/fixtures/ganado.xml" "$HERE/fixtures/perdido.xml" "$WORK/run/"
+# ASan wants to be the first library; the counting one comes first here.
+launch ${GLRELEASE:+LD_PRELOAD=$GLRELEASE GLRELEASE_OUT=$WORK/glrelease.txt \
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0}
 e2e_check "start: frame model drawn in brick red" e2e_has_colour start $PILLAR 125 55 35 30 2000
 e2e_check "start: arrow drawn" e2e_lit start 290 340 60 70 0.2
 e2e_check "start: empty board" e2e_dark start $FIELD 0.01
@@ -186,10 +200,19 @@ e2e_key 2 1
 e2e_check "1: no textures, the bricks are plain" e2e_wait_for plain e2e_changed burst plain $PILLAR 500
 e2e_key 1
 
+# A level without a ball is won in its first frame, one of fourteen rows
+# lost: each message alone on a black screen.
+pick ganado.xml
+e2e_check "a level without balls: GANO !!!" e2e_wait_for won says won "$MESSAGE" "GANO !!!"
+e2e_check "on a black screen" e2e_dark won $BOARD 0.01
+pick perdido.xml
+e2e_check "fourteen rows: PERDIO !!" e2e_wait_for lost says lost "$MESSAGE" "PERDIO !!"
+
 e2e_key q
 e2e_check "q ends with status 0" e2e_exits_with 0
 e2e_check "nothing on standard output" stdout_is_empty
 e2e_check "play: no crash" no_crash
+e2e_check "GL objects are released while the window exists" gl_released_in_context
 keep_output
 
 # -------------------------------------------- a file that is not a level
@@ -235,5 +258,31 @@ status=$?
 e2e_check "no frame model: status 1" [ "$status" = 1 ]
 e2e_check "no frame model: the reader says so on standard error" \
   grep -q -x -F 'glmReadOBJ() failed: can'"'"'t open data file "marco2.obj".' "$E2E_OUT/no-model.err"
+
+# --------------------------------------- no display to open a window on
+# As a player would start it outside a desktop session: one line on
+# standard error says why, status 1, nothing on standard output.
+free=99
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+# says_why_alone FILE TEXT: FILE is one line, the game's reason with TEXT in it.
+says_why_alone() {
+  [ "$(wc -l < "$1")" = 1 ] && grep -q -F -- "dolomite: cannot open a window: " "$1" &&
+    grep -q -F -- "$2" "$1" || { e2e_log "standard error: $(cat "$1")"; return 1; }
+}
+for display in ":$free" unset; do
+  if [ "$display" = unset ]; then
+    run=(env -u DISPLAY -u SDL_VIDEODRIVER)
+    why="(DISPLAY is not set"
+  else
+    run=(env -u SDL_VIDEODRIVER DISPLAY="$display")
+    why="(no X server answers at DISPLAY=$display)"
+  fi
+  out="$E2E_OUT/no-display-$display.out" err="$E2E_OUT/no-display-$display.err"
+  (cd "$RUNDIR" && exec timeout 20 "${run[@]}" "$PROGRAM") >"$out" 2>"$err" </dev/null
+  status=$?
+  e2e_check "DISPLAY $display: status 1" [ "$status" = 1 ]
+  e2e_check "DISPLAY $display: nothing on standard output" [ ! -s "$out" ]
+  e2e_check "DISPLAY $display: one line on standard error with the cause" says_why_alone "$err" "$why"
+done
 
 e2e_finish

@@ -18,6 +18,8 @@ constexpr int ANCHO = 640, ALTO = 480;
 // Viewport, projection and clear colour of the window, and the display
 // lists every frame uses. Needs a current context and glutInit.
 void iniciarEscena();
+// Deletes those display lists; while the context still exists.
+void liberarEscena();
 
 struct Escena {
   const Level* level = nullptr;

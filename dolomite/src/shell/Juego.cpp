@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "ArchivoNivel.h"
+#include "DisplayCheck.h"
 #include "Escena.h"
 #include "Marco.h"
 #include "ModeloMarco.h"
@@ -58,20 +59,36 @@ std::unique_ptr<MarcoGL> leerMarcoGL() {
 
 Juego::Juego() : currentLevel(std::make_unique<Level>()) {}
 
-Juego::~Juego() = default;
+Juego::~Juego() { cerrarVentana(); }
 
 bool Juego::abrirVentana(int& argc, char** argv) {
-  glutInit(&argc, argv);
+  display::preferWindowSystem();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-    std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
+    display::reportNoWindow("dolomite");
     return false;
   }
   if (!SDL_SetVideoMode(ANCHO, ALTO, 32, SDL_HWSURFACE | SDL_OPENGL | SDL_DOUBLEBUF)) {
-    std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
+    display::reportNoWindow("dolomite");
+    SDL_Quit();
     return false;
   }
+  ventanaAbierta_ = true;
   SDL_WM_SetCaption("Glintara", nullptr);
+  // After the window: without a display GLUT would end the process with a
+  // message of its own.
+  glutInit(&argc, argv);
   return true;
+}
+
+void Juego::cerrarVentana() {
+  if (!ventanaAbierta_) return;
+  panel.reset();
+  marco.reset();
+  if (brickTexture) glDeleteTextures(1, &brickTexture);
+  brickTexture = 0;
+  liberarEscena();
+  SDL_Quit();
+  ventanaAbierta_ = false;
 }
 
 void Juego::iniciar() {

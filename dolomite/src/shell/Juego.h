@@ -19,9 +19,13 @@ struct Juego {
   Juego();
   ~Juego();
 
-  // GLUT (for the spheres), SDL and the 640 x 480 OpenGL window "Glintara".
-  // False, with the reason on standard error, when there is no window.
+  // SDL, the 640 x 480 OpenGL window "Glintara" and GLUT (for the
+  // spheres). False, with the reason in one line on standard error, when
+  // there is no window.
   bool abrirVentana(int& argc, char** argv);
+  // Releases what lives in the OpenGL context (display lists, textures, the
+  // panel's fonts) while it exists, then closes the window and SDL.
+  void cerrarVentana();
   // The scene's state, the brick picture, the frame model ("marco2.obj":
   // the process ends if it cannot be read), the panel's font.
   void iniciar();
@@ -46,6 +50,9 @@ struct Juego {
   GLuint brickTexture = 0;
   std::unique_ptr<HudPanel> panel;
   unsigned lastTick = 0;
+
+ private:
+  bool ventanaAbierta_ = false;
 };
 
 }  // namespace dolomite

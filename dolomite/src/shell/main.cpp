@@ -8,12 +8,9 @@
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
   dolomite::Juego juego;
-  if (!juego.abrirVentana(argc, argv)) {
-    SDL_Quit();
-    return 1;
-  }
+  if (!juego.abrirVentana(argc, argv)) return 1;
   juego.iniciar();
   while (juego.ajustes.running) juego.cuadro();
-  SDL_Quit();
+  juego.cerrarVentana();
   return 0;
 }
