@@ -175,26 +175,35 @@ TEST_F(Bola, PauseFreezesTheBallAndTheCannonButKeepsAFireRequest) {
 }
 
 // A stall of a second in the middle of a flight plays as that second of
-// smooth play would: the ball rebounds, meets the pieces on its way and
-// lands where frames of 10 ms put it, never outside the field.
+// smooth play would: the ball rebounds from the left limit, meets the column
+// of pieces and lands where frames of 3 ms put it, never outside the field.
+// (The aim keeps the landing clear of the steps' size: frames of 1 to 16 ms
+// all land it there.)
 TEST_F(Bola, AStallOfASecondLandsTheBallAsShortFramesWould) {
   const Celda tablero[] = {{0, 0, 2}, {0, 1, 2}, {1, 1, 3}, {2, 1, 4}, {3, 1, 1}, {4, 1, 2}};
   velocidadJuego = 0.3f;  // 3 units a second: the flight ends within the second
   auto disparar = [&] {
     crearMatriz();
     for (const Celda& c : tablero) matriz[c.fila][c.col] = c.valor;
-    canionVector = Vector2D(-0.5f, 0.7f);
+    canionVector = Vector2D(-0.6f, 0.7f);
     siguienteColorBola = 3;
     llego = true;
     teclaPresionada(Tecla::Arriba);
-    pasoJuego(10);
+    for (int k = 0; k < 30; ++k) pasoJuego(3);
+    ASSERT_FALSE(llego);
   };
   disparar();
-  volar(10);
+  bool rebotada = false;
+  for (int k = 0; k < 2000 && !llego; ++k) {
+    pasoJuego(3);
+    rebotada = rebotada || rebote;
+  }
   ASSERT_TRUE(llego);
+  EXPECT_TRUE(rebotada);
   int corto[FILAS][COLUMNAS];
   std::copy(&matriz[0][0], &matriz[0][0] + FILAS * COLUMNAS, &corto[0][0]);
   EXPECT_EQ(7, piezas());
+  EXPECT_EQ(3, matriz[5][1]);  // below the column's last piece
 
   disparar();
   pasoJuego(1000);

@@ -69,6 +69,24 @@ TEST_F(Juego, HeldKeysMoveTheLightAFrameAtATime) {
   EXPECT_FLOAT_EQ(y + 0.01f, position[1]);
 }
 
+// From its start at 30 degrees the cone opens half a degree a frame up to 90
+// and narrows down to 0: GL refuses a cut-off outside 0..90 and keeps the
+// last one, so a cone past 90 would not answer Z for many frames.
+TEST_F(Juego, TheLightsConeStaysWithin0And90Degrees) {
+  a = 30;
+  teclaPresionada(Tecla::X);
+  for (int k = 0; k < 200; ++k) pasoJuego(5);
+  teclaSoltada(Tecla::X);
+  EXPECT_FLOAT_EQ(90, a);
+  teclaPresionada(Tecla::Z);
+  pasoJuego(5);
+  EXPECT_FLOAT_EQ(89.5f, a);  // the first frame back narrows it
+  for (int k = 0; k < 300; ++k) pasoJuego(5);
+  teclaSoltada(Tecla::Z);
+  EXPECT_FLOAT_EQ(0, a);
+  a = 30;
+}
+
 TEST_F(Juego, NRestartsOnlyAFinishedGame) {
   escribir("nivel1.xml", nivelXml({{0, 0, 1}, {0, 1, 2}}));
   nivel = 2;

@@ -1,4 +1,5 @@
 // The cannon model's reader, and the model the asset generator makes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ TEST_F(Canion, OpenedUnderItsLatinOneNameOrItsUtf8Spelling) {
 }
 
 // The generated cannon: quads of existing vertices only, the barrel along +y
-// from the pivot at (0, 0.1), small beside the board.
+// from the pivot at (0, 0.1), small beside the board, and seen whole.
 TEST(ModeloCanion, GeneratedModel) {
   std::string texto, aviso;
   ASSERT_TRUE(winpath::readAll(std::string(FLINT_RUN) + "/ca\xF1on.obj", texto));
@@ -85,18 +86,28 @@ TEST(ModeloCanion, GeneratedModel) {
   leerModelo(texto, vs, cs, aviso);
   EXPECT_EQ("", aviso);
   EXPECT_GT(cs.size(), 100u);
-  float minX = 1, maxX = -1, minY = 1, maxY = -1, minZ = 1, maxZ = -1;
+  float minX = 1, maxX = -1, minY = 1, maxY = -1;
   for (const vector3D& v : vs) {
     minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
     minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
-    minZ = std::min(minZ, v.z), maxZ = std::max(maxZ, v.z);
   }
   EXPECT_NEAR(-maxX, minX, 1e-4);  // symmetric about the barrel
   EXPECT_GT(maxY, 0.3f);           // the barrel reaches above the pivot
   EXPECT_LT(maxY, 0.45f);
   EXPECT_GT(minY, -0.05f);
   EXPECT_LT(maxX, 0.2f);
-  EXPECT_LT(maxZ, 0.15f);  // behind the next ball (drawn at z -0.1)
+
+  // Drawn where the game puts it (a smaller z is nearer), the whole cannon
+  // lies in front of the board's face (z = radioBola), or the depth test
+  // hides it there, and behind the next ball's centre (z = -0.1), which
+  // shows the next colour over the breech.
+  float cerca = 1, lejos = -1;
+  for (const vector3D& v : vs) {
+    const float z = puntoDibujado(v).z;
+    cerca = std::min(cerca, z), lejos = std::max(lejos, z);
+  }
+  EXPECT_LT(lejos, radioBola - 0.002f);
+  EXPECT_GT(cerca, -0.1f);
 }
 
 }  // namespace

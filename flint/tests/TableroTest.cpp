@@ -151,17 +151,26 @@ TEST_F(Tablero, CompletingAGroupThatClearsRowThirteenDoesNotLose) {
   EXPECT_EQ(VACIA, matriz[13][6]);
 }
 
-TEST_F(Tablero, TargetsOutsideTheGridTakeTheNearestCell) {
-  poner({{0, 11, 4}, {14, 3, 2}});
+// Each target on a board of one piece far away: the ball takes exactly one
+// cell, the nearest usable one (odd rows start at column 1), and falls from
+// there when nothing holds it.
+TEST_F(Tablero, TargetsOutsideTheGridTakeTheNearestUsableCell) {
   const struct {
     int fila, col;
     int esperaFila, esperaCol;
-  } casos[] = {{1, 12, 1, 11}, {4, -1, 4, 0}, {15, 3, 14, 3}, {-1, 5, 0, 5}};
+  } casos[] = {{1, 12, 1, 11}, {4, -1, 4, 0}, {3, -1, 3, 1}, {15, 3, 14, 3}, {15, 12, 14, 11},
+               {-1, 5, 0, 5}};
   for (const auto& c : casos) {
+    crearMatriz();
+    poner({{0, 11, 4}});
     insertarFicha(c.fila, c.col, 3);
-    // Placed there, or dropped from there when nothing holds it.
-    EXPECT_TRUE(matriz[c.esperaFila][c.esperaCol] == 3 || caen[c.esperaFila][c.esperaCol].y != 0)
-        << c.fila << "," << c.col;
+    for (int i = 0; i < FILAS; ++i)
+      for (int j = 0; j < COLUMNAS; ++j) {
+        const bool tomada = matriz[i][j] == 3 || caen[i][j].y != 0;
+        EXPECT_EQ(i == c.esperaFila && j == c.esperaCol, tomada)
+            << c.fila << "," << c.col << " -> " << i << "," << j;
+      }
+    EXPECT_EQ(4, matriz[0][11]);
   }
 }
 

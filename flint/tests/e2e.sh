@@ -150,6 +150,33 @@ nivel() {
   } >"$WORK/run/nivel1.xml"
 }
 
+# ------------------------------------------------------------ no display
+# Started as a player would with DISPLAY naming no X server, and with no
+# DISPLAY at all: one line on standard error says why, status 1, nothing on
+# standard output (no terminal driver's drawing). No Xvfb is needed for it.
+sinPantalla() { # sinPantalla NAME ENV-ARGS...: runs the game, keeps its streams and status
+  local name=$1
+  shift
+  (cd "$RUNDIR" && env -u SDL_VIDEODRIVER "$@" timeout 30 "$PROGRAM") \
+    >"$E2E_OUT/$name.out" 2>"$E2E_OUT/$name.err" </dev/null
+  echo $? >"$E2E_OUT/$name.status"
+}
+# unaVentanaNo NAME CAUSE: status 1, standard output empty, and standard error
+# exactly one line naming the window and the cause.
+unaVentanaNo() {
+  e2e_log "$1: status $(cat "$E2E_OUT/$1.status"); stderr: $(head -c 300 "$E2E_OUT/$1.err")"
+  [ "$(cat "$E2E_OUT/$1.status")" = 1 ] && [ ! -s "$E2E_OUT/$1.out" ] &&
+    [ "$(wc -l <"$E2E_OUT/$1.err")" = 1 ] &&
+    grep -q -F "flint: cannot open a window: " "$E2E_OUT/$1.err" && grep -q -F -- "$2" "$E2E_OUT/$1.err"
+}
+for n in $(seq 90 199); do
+  xdpyinfo -display ":$n" >/dev/null 2>&1 || break
+done
+sinPantalla sin-servidor DISPLAY=":$n"
+e2e_check "no X server at DISPLAY: one line on standard error, status 1" unaVentanaNo sin-servidor "DISPLAY=:$n"
+sinPantalla sin-display -u DISPLAY
+e2e_check "no DISPLAY: one line on standard error, status 1" unaVentanaNo sin-display "DISPLAY is not set"
+
 # ------------------------------------------------------------ a group bursts
 # Straight up, the ball always lands in (1, 6), between four pairs of the
 # four colours: whatever its colour, three of a colour vanish for 10 points.

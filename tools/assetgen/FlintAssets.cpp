@@ -5,8 +5,11 @@
 // The game's OBJ reader takes only "v x y z" and "f a b c d": quads of plain
 // vertex indices, no normals or texture coordinates. It draws vertex (x, y, z)
 // at (x, y - 0.1, 0.1 - z) after turning the model about the cannon's pivot,
-// so the pivot is at (0, 0.1, 0), the barrel points along +y and the side
-// the player sees is +z.
+// so it turns about the line x = 0, y = 0.1, the barrel points along +y and
+// the side the player sees is +z. Nearer is smaller z on screen: the board's face is
+// drawn at z = 0.0666 and the next ball's centre at z = -0.1, so the model
+// keeps 0.0334 < z < 0.2 to show whole in front of the board and behind the
+// next ball's front.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -169,13 +172,18 @@ class QuadMesh {
   std::vector<std::array<int, 4>> fs_;
 };
 
+// Depth of the barrel's axis: drawn just in front of the pieces' centres
+// (z = 0), so that the wheels (the deepest part, 0.065 about the axis) stay
+// clear of the board's face.
+constexpr float kAxisZ = 0.105f;
+
 std::string cannon() {
   QuadMesh m;
-  const P3 pivot{0, 0.1f, 0};
+  const P3 pivot{0, 0.1f, kAxisZ};
   // Carriage under the breech and its two wheels.
-  m.box({0, 0.085f, -0.01f}, {0.13f, 0.15f, 0.07f});
-  m.wheel({-0.095f, 0.07f, 0}, 0.065f, 0.035f, 12);
-  m.wheel({0.095f, 0.07f, 0}, 0.065f, 0.035f, 12);
+  m.box({0, 0.085f, kAxisZ - 0.01f}, {0.13f, 0.15f, 0.07f});
+  m.wheel({-0.095f, 0.07f, kAxisZ}, 0.065f, 0.035f, 12);
+  m.wheel({0.095f, 0.07f, kAxisZ}, 0.065f, 0.035f, 12);
   // Barrel: cascabel knob, breech, tapering chase, muzzle swell.
   m.lathe(pivot, {{0.0f, -0.085f}, {0.018f, -0.082f}, {0.024f, -0.072f}, {0.018f, -0.062f},
                   {0.012f, -0.058f}, {0.030f, -0.052f}, {0.052f, -0.040f}, {0.056f, -0.020f},

@@ -30,6 +30,7 @@ std::unique_ptr<SolidSphere> esferaPieza;
 std::unique_ptr<SolidSphere> esferaCaida;
 
 GLuint listaModelo = 0;
+constexpr float BRILLO_CANION = 32;
 // The board's background and frame bar, cut fine for the fill modes and
 // whole for the wire frame (where the cuts would only clutter the outline).
 GLuint listaFondo = 0, listaBorde = 0, listaFondoAlambre = 0, listaBordeAlambre = 0;
@@ -54,7 +55,10 @@ void compilarModelo() {
     } else {
       glNormal3f(0, 0, -1);
     }
-    for (const vector3D* v : {&p, &q, &r, &s}) glVertex3f(v->x, v->y - 0.1f, -v->z + 0.1f);
+    for (const vector3D* v : {&p, &q, &r, &s}) {
+      const vector3D d = puntoDibujado(*v);
+      glVertex3f(d.x, d.y, d.z);
+    }
   }
   glEnd();
   glEndList();
@@ -134,11 +138,16 @@ void dibujarModelo(float rot) {
   glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambiente);
   glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, difusa);
   glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, especular);
+  // At GL's default shininess of 0 the specular 0.9 would whiten every lit
+  // face: the cannon would be a flat white shape, lost on the untextured
+  // board. It alone gets a highlight; everything after it keeps 0.
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, BRILLO_CANION);
   // The model has no texture coordinates: it is drawn in its material only.
   glPushAttrib(GL_ENABLE_BIT);
   glDisable(GL_TEXTURE_2D);
   glCallList(listaModelo);
   glPopAttrib();
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0);
   glPopMatrix();
 }
 
@@ -192,7 +201,6 @@ void ponerLuz() {
   glLightfv(GL_LIGHT0, GL_SPECULAR, specularLight);
   glLightfv(GL_LIGHT0, GL_POSITION, position);
   glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, position2);
-  // GL keeps the last valid cut-off while `a` is outside 0..90.
   glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, a);
   glShadeModel(interpolado ? GL_SMOOTH : GL_FLAT);
   glPopMatrix();

@@ -51,7 +51,6 @@ void materialColor(int color) {
   glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambiente);
   glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, difusa[color]);
   glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, especular[color]);
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 32);
 }
 
 namespace {

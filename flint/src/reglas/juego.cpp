@@ -127,8 +127,10 @@ void movimientoLuz() {
   if (aPressed) position[0] -= paso, position2[0] -= paso;
   if (dPressed) position[0] += paso, position2[0] += paso;
   if (wPressed) position[1] += paso, position2[1] += paso;
-  if (zPressed) a -= 0.5f;
-  if (xPressed) a += 0.5f;
+  // The cone's cut-off stays where GL takes it: past 90 degrees GL refuses
+  // it and keeps the last one, so the keys would seem dead on the way back.
+  if (zPressed) a = std::max(a - 0.5f, CORTE_MINIMO);
+  if (xPressed) a = std::min(a + 0.5f, CORTE_MAXIMO);
 }
 
 void pasoJuego(float ms) {

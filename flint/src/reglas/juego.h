@@ -24,8 +24,13 @@ void teclaSoltada(Tecla t);
 
 // New game at level 1 with score 0.
 void iniciarEntornoJuego();
-// One frame's light movement by the held keys (a step per frame).
+// One frame's light movement by the held keys (a step per frame): W/A/S/D
+// move the light 0.01, Z/X narrow/widen its cone 0.5 degrees, within
+// CORTE_MINIMO..CORTE_MAXIMO.
 void movimientoLuz();
+
+constexpr float CORTE_MINIMO = 0.0f;
+constexpr float CORTE_MAXIMO = 90.0f;
 // Everything the rules do in one frame of `ms` milliseconds. A long frame is
 // played as several steps of at most PASO_MAXIMO, and counts as at most
 // FRAME_MAXIMO, so a stall moves the ball as smooth play would.

@@ -125,8 +125,11 @@ bool existeVecino(int x, int y) {
 }
 
 void insertarFicha(int fila, int col, int ficha) {
+  // A target off the grid takes the nearest usable cell: an odd row's first
+  // one is the unusable cell, half inside the left wall.
   fila = std::clamp(fila, 0, FILAS - 1);
-  col = std::clamp(col, 0, COLUMNAS - 1);
+  if (col < 0) col = fila % 2 == 1 ? 1 : 0;
+  col = std::min(col, COLUMNAS - 1);
   setearMatrizMarcados();
   matriz[fila][col] = ficha;
   cantidadFichasIguales = 1;

@@ -43,7 +43,8 @@ extern bool cayendo;
 void crearMatriz();
 void setearMatrizMarcados();
 // Places a piece and applies every rule. A target outside the grid is moved
-// to the nearest cell of it.
+// to the nearest usable cell (on an odd row, column 1 rather than the
+// unusable column 0).
 void insertarFicha(int fila, int col, int ficha);
 void eliminarFichas(int x, int y, bool primero);
 void marcarFichas(int x, int y);

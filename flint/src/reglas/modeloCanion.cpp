@@ -79,6 +79,8 @@ void leerModelo(const std::string& texto, std::vector<vector3D>& vs, std::vector
   }
 }
 
+vector3D puntoDibujado(const vector3D& v) { return {v.x, v.y - 0.1f, -v.z + 0.1f}; }
+
 void cargarOjb() {
   std::string texto, aviso;
   if (!winpath::readAll(ARCHIVO_CANION, texto)) {

@@ -25,6 +25,11 @@ extern const char* const ARCHIVO_CANION;
 // vertices are left out. Problems are told on standard error.
 void cargarOjb();
 
+// Where a model vertex is drawn, about the cannon's pivot before it turns:
+// lowered by 0.1 and its depth mirrored, (x, y - 0.1, 0.1 - z). On screen a
+// smaller z is nearer.
+vector3D puntoDibujado(const vector3D& v);
+
 // The same from a file's text, into the given lists. `aviso` gets the first
 // problem met, empty when none.
 void leerModelo(const std::string& texto, std::vector<vector3D>& vs, std::vector<caras3d>& cs,

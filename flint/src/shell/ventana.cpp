@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DisplayCheck.h"
 #include "bola.h"
 #include "dibujo.h"
 #include "juego.h"
@@ -69,8 +70,11 @@ void quitProgram(int arg) {
 }
 
 void setearVideoSDL() {
+  // Without an X server SDL would fall back to the terminal's drivers, which
+  // make no OpenGL window and paint over the terminal.
+  display::preferWindowSystem();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-    std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
+    display::reportNoWindow("flint");
     std::exit(1);
   }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
