@@ -6,6 +6,7 @@
 
 #include "Canvas.h"
 #include "ObjWriter.h"
+#include "Sounds.h"
 
 namespace assetgen {
 
@@ -86,6 +87,7 @@ bool generateEdition(const std::string& edition, const std::string& outDir, std:
   }
   Output out(outDir);
   gen(out);
+  if (out.ok() && hasVoice(edition)) writeSounds(out, edition);
   if (!out.ok()) {
     err = edition + ": " + out.error();
     return false;
