@@ -167,7 +167,7 @@ Made burst(Maker& m, int pops, double seconds, double level) {
   if (pops >= 3) {
     Track glitter = noise(seconds, 11 + pops);
     filter(glitter, Filter::HighPass, 3500 + 3000 * m.voice().bright);
-    strike(glitter, 0.01, 0.06 * pops);
+    strike(glitter, 0.01, 0.02 + 0.03 * pops);  // dies away well before the end
     t.mix(glitter, 0.1, 0.25);
     m.sparkle(t, 0.12, 0.12 + 0.08 * pops, 2 * pops, 0.12);
   }
