@@ -32,6 +32,14 @@ e2e_sound_capture() {
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_SOUND_FILE" SDL_DISKAUDIODELAY=23
 }
 
+# e2e_sound_dummy: programs started from now on play into nothing (SDL's
+# dummy driver, paced like a real device): for tests that do not listen, so
+# that a machine without a sound card adds no "no sound" line to the output.
+e2e_sound_dummy() {
+  export SDL_AUDIODRIVER=dummy
+  unset SDL_DISKAUDIOFILE SDL_DISKAUDIODELAY
+}
+
 # e2e_sound_no_device: programs started from now on find no audio device
 # (SDL_Init succeeds, opening the audio fails), as on a machine without one.
 e2e_sound_no_device() {
