@@ -84,6 +84,14 @@ std::uint32_t Player::nowMs() const {
 }
 
 bool Player::open() {
+  wanted_ = true;
+  // With sound off (--mute, or F2 last time) the device is left alone until
+  // sound is turned on: a silent start costs nothing.
+  if (!gate_.on()) return true;
+  return openDevice();
+}
+
+bool Player::openDevice() {
   if (tried_) return open_;
   tried_ = true;
   const char* prefix = options_.edition.c_str();
@@ -221,6 +229,7 @@ void Player::resume(bool cue) {
 void Player::setOn(bool on) {
   gate_.setOn(on);
   if (!on && open_) fadeOut(kOffFadeMs);
+  if (on && wanted_) openDevice();
   if (options_.settings) options_.settings->setBool(kSettingsKey, on);
 }
 

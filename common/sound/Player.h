@@ -58,8 +58,10 @@ class Player : public Sink {
 
   // Opens the audio device and loads the sounds. False when no sound can be
   // heard this run (said once on the diagnostics stream); the Player then
-  // stays a silent Sink. Opening again after a success or a failure does
-  // nothing. Works before or after SDL_Init, with or without a window.
+  // stays a silent Sink. With sound off (--mute, or turned off last time)
+  // the device is opened only when sound is turned on, so a silent start
+  // costs nothing. Opening again after a success or a failure does nothing.
+  // Works before or after SDL_Init, with or without a window.
   bool open();
   // Fades out what plays (a few milliseconds), frees the sounds and closes
   // the device. Also done by the destructor, and at exit() if the program
@@ -74,7 +76,7 @@ class Player : public Sink {
 
   // Sound on or off. setOn and toggle save the choice in the settings file
   // (a file that cannot be written is said once there; the choice holds
-  // for the run).
+  // for the run). Turning sound on opens the device if open() put it off.
   bool on() const { return gate_.on(); }
   void setOn(bool on);
   // F2: switches sound and returns the new state.
@@ -90,6 +92,7 @@ class Player : public Sink {
   int playing() const;
 
  private:
+  bool openDevice();
   void loadSounds();
   void startOn(int channel, Mix_Chunk* chunk);
   void fadeOut(int fadeMs);
@@ -99,7 +102,8 @@ class Player : public Sink {
   Gate gate_;
   double volume_ = 1.0;
   bool open_ = false;
-  bool tried_ = false;
+  bool tried_ = false;   // the device was tried (once a run)
+  bool wanted_ = false;  // open() was called
   std::map<std::string, Mix_Chunk*> chunks_;
 };
 

@@ -16,7 +16,9 @@
 # common/sound/MixBudget.h): silence is zero bytes. SDL's disk driver writes
 # one buffer and then sleeps SDL_DISKAUDIODELAY ms (150 by default, a sixth
 # of real time); e2e_sound_capture sets it to the 23 ms a buffer of 512
-# frames lasts, so the stream keeps pace with the game's clock.
+# frames lasts, so the stream keeps pace with the game's clock. A game that
+# starts with sound off (--mute, or F2 last time) opens no device, and so
+# captures nothing, until sound is turned on.
 
 E2E_SOUND_RATE=22050
 E2E_SOUND_CHANNELS=2
@@ -59,6 +61,12 @@ e2e_sound_settings_home() {
 # e2e_sound_setting_is KEY VALUE: the settings file holds KEY=VALUE.
 e2e_sound_setting_is() {
   grep -q -x -F -- "$1=$2" "$XDG_CONFIG_HOME/glintara/settings" 2>/dev/null
+}
+
+# e2e_sound_nothing_captured: the program has not opened the audio device (a
+# start with sound off opens it only when sound is turned on).
+e2e_sound_nothing_captured() {
+  [ "$(e2e_sound_size)" -eq 0 ]
 }
 
 # e2e_sound_size: the bytes captured so far.

@@ -227,13 +227,17 @@ TEST_F(PlayerTest, TheChoiceIsSavedSharedAndMuteLeavesItAlone) {
     PlayerOptions o = options(&s);
     o.mute = true;
     Player p(o);
-    ASSERT_TRUE(p.open());
+    EXPECT_TRUE(p.open());
     EXPECT_FALSE(p.on());
+    EXPECT_FALSE(p.isOpen()) << "a silent start leaves the device alone";
     p.play(Event::Shot);
     EXPECT_EQ(p.playing(), 0);
     EXPECT_EQ(read(file), "sound=on\nmarks=on\n");
-    // F2 in a muted run is a choice like any other.
+    // F2 in a muted run is a choice like any other, and opens the device.
     EXPECT_TRUE(p.toggle());
+    EXPECT_TRUE(p.isOpen());
+    p.play(Event::Shot);
+    EXPECT_EQ(p.playing(), 1);
     EXPECT_FALSE(p.toggle());
     EXPECT_EQ(read(file), "sound=off\nmarks=on\n");
   }

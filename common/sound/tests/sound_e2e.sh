@@ -132,10 +132,14 @@ stop
 e2e_sound_capture "$out/muted.raw"
 start --mute
 check "--mute starts silent" state_is "off playing"
-MARK=1 say play shot
-check "and nothing sounds" e2e_sound_silent_after "$E2E_SOUND_MARK" 64 300
-stop
+say play shot
+say wait 300
+check "and leaves the device closed" e2e_sound_nothing_captured
 check "--mute leaves the saved choice alone" e2e_sound_setting_is sound on
+say toggle
+MARK=1 say play shot
+check "F2 in a muted run opens the device: heard" e2e_sound_heard_after "$E2E_SOUND_MARK"
+stop
 
 rm "$out/run/sounds/stick.wav"
 start
