@@ -182,25 +182,52 @@ e2e_dark() {
   awk -v m="$m" -v t="${6:-0.02}" 'BEGIN { exit !(m <= t) }'
 }
 
-# e2e_changed A B [X Y W H] [MIN_PIXELS]: the two pictures differ in the region.
-e2e_changed() {
-  local a=$1 b=$2 geo="" min=50
+# e2e_pixels_apart A B [X Y W H]: prints how many pixels of the region differ
+# (by more than 8 %). Fails, saying why on standard error, when the pictures
+# cannot be compared (a missing or damaged screenshot, different sizes): that
+# is evidence neither of a change nor of none.
+e2e_pixels_apart() {
+  local a=$1 b=$2 geo=""
   if [ $# -ge 6 ]; then geo="-crop ${5}x${6}+${3}+${4} +repage"; fi
-  [ $# -ge 7 ] && min=$7
-  local n
+  local n status sizes
   # shellcheck disable=SC2086
   n=$(convert "$E2E_OUT/$a.png" $geo "$E2E_OUT/$a.crop.png" &&
       convert "$E2E_OUT/$b.png" $geo "$E2E_OUT/$b.crop.png" &&
       compare -metric AE -fuzz 8% "$E2E_OUT/$a.crop.png" "$E2E_OUT/$b.crop.png" null: 2>&1 >/dev/null)
+  status=$?
+  # Of pictures of two sizes compare finds the smaller anywhere in the larger.
+  sizes=$(identify -format '%wx%h\n' "$E2E_OUT/$a.crop.png" "$E2E_OUT/$b.crop.png" 2>/dev/null | uniq | wc -l)
   rm -f "$E2E_OUT/$a.crop.png" "$E2E_OUT/$b.crop.png"
   n=${n%% *}
+  # compare exits 0 (alike) or 1 (different) with the count; 2 on an error.
+  if [ "$status" -gt 1 ] || ! [[ $n =~ ^[0-9.]+(e[+]?[0-9]+)?$ ]]; then
+    e2e_log "cannot compare $a and $b: ${n:-no answer}" >&2
+    return 1
+  fi
+  if [ "$sizes" != 1 ]; then
+    e2e_log "cannot compare $a and $b: they differ in size" >&2
+    return 1
+  fi
+  echo "$n"
+}
+
+# e2e_changed A B [X Y W H] [MIN_PIXELS]: the two pictures differ in the region
+# (at least MIN_PIXELS, default 50). Fails when they cannot be compared.
+e2e_changed() {
+  local min=50 n
+  [ $# -ge 7 ] && min=$7
+  n=$(e2e_pixels_apart "$@") || return 1
   awk -v n="$n" -v t="$min" 'BEGIN { exit !(n + 0 >= t) }'
 }
 
 # e2e_same A B X Y W H [MAX_PIXELS]: the two pictures agree in the region
-# (fewer than MAX_PIXELS differ, default 50).
+# (fewer than MAX_PIXELS differ, default 50). Fails when they cannot be
+# compared.
 e2e_same() {
-  ! e2e_changed "$@"
+  local max=50 n
+  [ $# -ge 7 ] && max=$7
+  n=$(e2e_pixels_apart "$@") || return 1
+  awk -v n="$n" -v t="$max" 'BEGIN { exit !(n + 0 < t) }'
 }
 
 # e2e_has_colour NAME X Y W H R G B [TOL] [MIN]: at least MIN pixels near colour.
