@@ -1,15 +1,18 @@
 // The text atlas without a window: chains, rows, a full atlas, UTF-8, the
-// vertex buffer's flushes, measuring and metrics. A recording stand-in
-// takes the texture's uploads and draw calls.
+// vertex buffer's flushes, measuring and metrics, and which GL errors count
+// against the atlas's texture. A recording stand-in takes the texture's
+// uploads and draw calls.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "AtlasTexto.h"
+#include "ErroresGL.h"
 #include "Utf8.h"
 
 namespace {
@@ -235,6 +238,47 @@ TEST(Atlas, MedirYMetricas) {
   EXPECT_GE(linea, 20);
   metricas(t.a, 2, 20, &asc, &desc, &linea);  // an empty slot
   EXPECT_EQ(0, asc + desc + linea);
+}
+
+// The atlas's texture is made as one GL step judged by the errors it
+// raises. Errors left by earlier calls (a picture loader, the frame drawn
+// before the first HUD) are not the step's: counting them would leave the
+// HUD without text for the whole run.
+TEST(ErroresGL, SoloCuentanLosDelPaso) {
+  const unsigned kOperacion = 0x0502, kValor = 0x0501, kMemoria = 0x0505;
+  struct Caso {
+    const char* que;
+    std::vector<unsigned> antes, durante;
+    bool limpio;
+  } casos[] = {
+      {"none", {}, {}, true},
+      {"one left before", {kOperacion}, {}, true},
+      {"several left before", {kOperacion, kValor, kMemoria}, {}, true},
+      {"the step's own", {}, {kMemoria}, false},
+      {"old and own", {kOperacion}, {kValor}, false},
+  };
+  for (const Caso& k : casos) {
+    std::deque<unsigned> pendientes(k.antes.begin(), k.antes.end());
+    auto leer = [&]() -> unsigned {
+      if (pendientes.empty()) return 0;
+      const unsigned e = pendientes.front();
+      pendientes.pop_front();
+      return e;
+    };
+    bool corrio = false;
+    const bool limpio = pasoSinErrores(leer, [&] {
+      corrio = true;
+      pendientes.insert(pendientes.end(), k.durante.begin(), k.durante.end());
+    });
+    EXPECT_TRUE(corrio) << k.que;
+    EXPECT_EQ(k.limpio, limpio) << k.que;
+    EXPECT_TRUE(pendientes.empty()) << k.que << ": the step's errors are read too";
+  }
+  // A lost context reports an error on every read: the step still runs and
+  // fails, and the reading ends.
+  int lecturas = 0;
+  EXPECT_FALSE(pasoSinErrores([&] { return ++lecturas, 0x0507u; }, [] {}));
+  EXPECT_LT(lecturas, 100);
 }
 
 TEST(Utf8, SecuenciasValidas) {

@@ -15,6 +15,7 @@ trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
 
 # Screen regions (window pixels, origin top left).
 HUD="0 0 230 70"
+WHEELS="496 552 32 20"        # the top wheel, above the launcher bubble
 SKY="20 120 190 200"          # left of the board
 BOARD="240 57 518 600"        # inside and on the frame
 TOP_ROWS="280 95 440 120"     # rows 0 and 1
@@ -73,15 +74,36 @@ darker() {
 mean_differs() {
   means "$@" | awk -v d="$7" '{ x = $1 - $2; if (x < 0) x = -x; exit !(x > d) }'
 }
+# pixels_apart A B X Y W H FUZZ: how many pixels of the region differ by more
+# than FUZZ. Fails (saying why on standard error) when the pictures cannot be
+# compared: a missing or damaged picture is no evidence of either answer.
+pixels_apart() {
+  local n
+  convert "$E2E_OUT/$1.png" -crop "${5}x${6}+${3}+${4}" +repage "$WORK/a.png" &&
+    convert "$E2E_OUT/$2.png" -crop "${5}x${6}+${3}+${4}" +repage "$WORK/b.png" ||
+    { e2e_log "cannot crop $1 or $2" >&2; return 1; }
+  n=$(compare -metric AE -fuzz "$7" "$WORK/a.png" "$WORK/b.png" null: 2>&1 >/dev/null)
+  n=${n%% *}
+  [[ $n =~ ^[0-9.]+(e[+]?[0-9]+)?$ ]] || { e2e_log "cannot compare $1 and $2: $n" >&2; return 1; }
+  [ "$(identify -format '%wx%h\n' "$WORK/a.png" "$WORK/b.png" | uniq | wc -l)" = 1 ] ||
+    { e2e_log "cannot compare $1 and $2: they differ in size" >&2; return 1; }
+  echo "$n"
+}
 # differs A B X Y W H FUZZ MIN: at least MIN pixels differ by more than FUZZ.
 differs() {
   local n
-  convert "$E2E_OUT/$1.png" -crop "${5}x${6}+${3}+${4}" +repage "$WORK/a.png"
-  convert "$E2E_OUT/$2.png" -crop "${5}x${6}+${3}+${4}" +repage "$WORK/b.png"
-  n=$(compare -metric AE -fuzz "$7" "$WORK/a.png" "$WORK/b.png" null: 2>&1 >/dev/null)
-  awk -v n="${n%% *}" -v m="$8" 'BEGIN { exit !(n + 0 >= m) }'
+  n=$(pixels_apart "$@") && awk -v n="$n" -v m="$8" 'BEGIN { exit !(n + 0 >= m) }'
 }
-same_within() { ! differs "$@"; }
+# same_within A B X Y W H FUZZ MAX: fewer than MAX pixels differ by more than FUZZ.
+same_within() {
+  local n
+  n=$(pixels_apart "$@") && awk -v n="$n" -v m="$8" 'BEGIN { exit !(n + 0 < m) }'
+}
+# A comparison with a picture that is not there proves nothing either way.
+uncomparable_fails() {
+  ! e2e_same "$1" no-such-shot $HUD && ! e2e_changed "$1" no-such-shot $HUD &&
+    ! same_within "$1" no-such-shot $HUD 8% 40 && ! differs "$1" no-such-shot $HUD 8% 40
+}
 # some_sparks NAME...: one of the pictures shows sparks over the sky.
 some_sparks() {
   local n
@@ -103,6 +125,32 @@ climb() {
   local r
   for r in 8 7 6 5 4 3 2 1; do echo "Cambiando bola a celda ($r,4)"; done
 }
+
+# ------------------------------------------------- no window can be opened
+# Started where no X server answers, or with no DISPLAY at all (and no SDL
+# driver chosen): the game's own line on standard output, the cause in one
+# line on standard error, status 1, and nothing written to the terminal.
+no_window() {
+  local want=$1
+  shift
+  (cd "$RUNDIR" && timeout 60 env -u SDL_VIDEODRIVER "$@" "$PROGRAM" \
+    >"$WORK/nw.out" 2>"$WORK/nw.err")
+  local status=$?
+  cp "$WORK/nw.out" "$E2E_OUT/no-window.out"
+  cp "$WORK/nw.err" "$E2E_OUT/no-window.err"
+  e2e_log "exit status $status"
+  [ "$status" = 1 ] || return 1
+  [ "$(cat "$WORK/nw.out")" = "Unable to init SDL: No available video device" ] || return 1
+  [ "$(wc -l <"$WORK/nw.err")" = 1 ] && grep -q -x -F -- "$want" "$WORK/nw.err"
+}
+free=90
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+e2e_check "no X server: one line on standard error, status 1" no_window \
+  "amber: cannot open a window: No available video device (no X server answers at DISPLAY=:$free)" \
+  DISPLAY=":$free"
+e2e_check "no DISPLAY: one line on standard error, status 1" no_window \
+  "amber: cannot open a window: No available video device (DISPLAY is not set: start the game from a desktop session)" \
+  -u DISPLAY
 
 # ------------------------------------------------- a map file written here
 # Level 0: a red at (0, 3) and a red launcher bubble (the map puts it at
@@ -137,8 +185,13 @@ launch
 e2e_shot start
 e2e_check "start: the sky is drawn around the board" e2e_lit start $SKY 0.15
 e2e_check "start: the HUD's green text" e2e_has_colour start $HUD 0 255 0 90 40
+e2e_check "a missing picture is neither the same nor changed" uncomparable_fails start
 e2e_check "start: the wheel model was read (its dump on standard output)" \
   bash -c "grep -q '^Number of vertices: ' '$E2E_STDOUT'"
+# The model has no colour of its own: the wheels take the last bubble's,
+# the red one the map put into the launcher.
+e2e_check "start: the wheels in the launcher bubble's red" \
+  e2e_has_colour start $WHEELS 220 0 0 70 60
 
 e2e_check "level 0: a straight shot bursts the pair" fire "recursion: 0, 5"
 e2e_shots burst 4 0.05
@@ -181,12 +234,13 @@ e2e_shot level1-after
 e2e_check "level 1: a slide scores nothing (the HUD is unchanged)" e2e_same level1 level1-after $HUD 40
 
 # Render switches: textures off (the sky box turns plain white), wire frame
-# (the sky is only outlines).
+# (the sky is only outlines, the HUD stays readable).
 e2e_key t
 e2e_check "t: the sky box is drawn untextured" e2e_wait_for untextured e2e_lit untextured $SKY 0.9
 e2e_key t w
 e2e_check "w: wire frame leaves the sky dark" e2e_wait_for wire darker wire level1-after $SKY 0.3
-e2e_check "w: the HUD still shows (as outlines)" e2e_has_colour wire $HUD 0 255 0 90 10
+# Its glyphs stay filled: their outlines alone would light some 60 pixels.
+e2e_check "w: the HUD text stays filled" e2e_has_colour wire $HUD 0 255 0 90 800
 e2e_key w
 
 # Lights: both lights' ambient light saturates the bubbles; with light 1

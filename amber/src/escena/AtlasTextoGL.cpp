@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AtlasTexto.h"
+#include "ErroresGL.h"
 
 namespace {
 
@@ -13,16 +14,18 @@ class TexturaAtlasGL : public TexturaAtlas {
     GLuint t = 0;
     glGenTextures(1, &t);
     if (t == 0) return 0;
-    glBindTexture(GL_TEXTURE_2D, t);
-    // Created transparent: filtering at a glyph's edge then reads nothing.
-    const std::vector<unsigned char> vacio(static_cast<std::size_t>(ancho) * alto, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, ancho, alto, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 vacio.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (glGetError() != GL_NO_ERROR) {
+    const bool hecha = pasoSinErrores(glGetError, [&] {
+      glBindTexture(GL_TEXTURE_2D, t);
+      // Created transparent: filtering at a glyph's edge then reads nothing.
+      const std::vector<unsigned char> vacio(static_cast<std::size_t>(ancho) * alto, 0);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, ancho, alto, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                   vacio.data());
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    });
+    if (!hecha) {
       glDeleteTextures(1, &t);
       return 0;
     }

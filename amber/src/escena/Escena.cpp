@@ -52,9 +52,10 @@ void aplicarInterruptoresYLuces(const Interruptores& s, float anguloLuces,
 
 void dibujarRuedas(CargadorModelo& lanzador) {
   const float a = lanzador.angulo;
-  // The model carries no colour: the wheels are wood.
+  // The model carries no colour: the wheels take the current one, that of
+  // the last bubble the board drew (the loaded one, in the launcher's row).
+  // Nor texture coordinates: a bound texture would tint them by one texel.
   glBindTexture(GL_TEXTURE_2D, 0);
-  glColor3ub(150, 98, 52);
   glTranslatef(4 * a / 80, 0, 0);
   lanzador.dibujarEn(18 - 6 * a / 55, 3.3f, -3.6f, 0.2f);
   lanzador.dibujarEn(18 - 4 * a / 55, 1.8f, -3.6f, 0.2f);

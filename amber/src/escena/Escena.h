@@ -24,5 +24,6 @@ void cargarTexturasColores();
 // the lights are left alone.
 void aplicarInterruptoresYLuces(const Interruptores& s, float anguloLuces,
                                 const std::vector<FocoLuz*>& luces);
-// The column of four wheels below the launcher, leaning with its angle.
+// The column of four wheels below the launcher, leaning with its angle, in
+// the current colour (the board's last bubble; draw them right after it).
 void dibujarRuedas(CargadorModelo& lanzador);

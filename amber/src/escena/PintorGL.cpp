@@ -184,10 +184,16 @@ void PintorGL::hud(Hud& h) {
   glColor3f(0, 1, 0);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // The glyphs are textured quads: in the wire frame's line mode only their
+  // edges would show, where the glyphs are mostly transparent, and the text
+  // could not be read. The HUD stays filled.
+  glPushAttrib(GL_POLYGON_BIT);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   empezarDibujo(atlas_);
   dibujarTexto(atlas_, 0, 20, 5, 460, h.lineaNivel().c_str(), nullptr);
   dibujarTexto(atlas_, 0, 20, 5, 440, h.lineaPuntos().c_str(), nullptr);
   terminarDibujo(atlas_);
+  glPopAttrib();
   glDisable(GL_BLEND);
   glEnable(GL_LIGHTING);
   glMatrixMode(GL_PROJECTION);

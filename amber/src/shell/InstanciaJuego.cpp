@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DisplayCheck.h"
 #include "LectorMapas.h"
 #include "Texturas.h"
 #include "WinPath.h"
@@ -47,8 +48,10 @@ int InstanciaJuego::ejecutar() {
 }
 
 bool InstanciaJuego::iniciar() {
+  display::preferWindowSystem();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
     std::printf("Unable to init SDL: %s\n", SDL_GetError());
+    sinVentana();
     return false;
   }
   std::atexit(SDL_Quit);
@@ -56,6 +59,7 @@ bool InstanciaJuego::iniciar() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   if (!SDL_SetVideoMode(1024, 768, 32, SDL_OPENGL | SDL_HWSURFACE | SDL_DOUBLEBUF)) {
     std::printf("No se puede generar una ventana en 640x480: %s\n", SDL_GetError());
+    sinVentana();
     return false;
   }
   SDL_WM_SetCaption("Glintara", nullptr);
@@ -67,6 +71,13 @@ bool InstanciaJuego::iniciar() {
   SDL_EnableKeyRepeat(500, 30);
   std::fflush(stdout);
   return true;
+}
+
+// The game's own line on standard output first, then the cause on standard
+// error for the player who started it where no window can be opened.
+void InstanciaJuego::sinVentana() {
+  std::fflush(stdout);
+  display::reportNoWindow("amber");
 }
 
 int InstanciaJuego::msDeJuego(Uint32 transcurrido) const {

@@ -35,7 +35,8 @@ class InstanciaJuego {
   int ejecutar();
   // Everything before the frame loop: SDL, the window, the first level, the
   // HUD, the sky box and the scene. False (with SDL's message on standard
-  // output) when SDL or the window cannot be set up.
+  // output and its cause on standard error) when SDL or the window cannot
+  // be set up.
   bool iniciar();
   // Applies pending events up to the first bound key; true to quit.
   bool procesarEventos(int ms);
@@ -81,6 +82,7 @@ class InstanciaJuego {
 
  private:
   bool tecla(SDLKey k);
+  void sinVentana();
   std::unique_ptr<FocoLuz> luz0_, luz1_;
   std::unique_ptr<PintorGL> pintor_;
 };
