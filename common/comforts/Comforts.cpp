@@ -50,7 +50,6 @@ Rgb styleColour(PlacedText::Style s) {
 }
 constexpr int kDimFactor = 40;          // of 256: what stays of the picture behind help
 constexpr Uint32 kHelpFrameMs = 16;     // frames while help shows need not come faster
-constexpr std::uint8_t kOutlineGrey = 20;
 
 struct QueuedMark {
   Vec4 centre, axisU, axisV;  // clip space: centre and the mark's two half-axes
@@ -93,8 +92,8 @@ struct Comforts::Gl {
 
   std::vector<QueuedMark> marks;
   GLint markViewport[4] = {0, 0, 0, 0};
-  std::vector<float> markXYZW;
-  std::vector<std::uint8_t> markRGBA;
+  GLuint markTexture = 0;
+  std::vector<float> markXYZW, markUV;
 
   bool haveFbo() const {
     return genFramebuffers && bindFramebuffer && genRenderbuffers && bindRenderbuffer && renderbufferStorage &&
@@ -129,7 +128,7 @@ struct Comforts::Gl {
   // A new context (a 2-D screen came between, or the driver made a new one)
   // holds none of the names made in the old one.
   void forgetNames() {
-    fbo = colourBuffer = depthBuffer = atlasTexture = 0;
+    fbo = colourBuffer = depthBuffer = atlasTexture = markTexture = 0;
     textReady = false;
   }
 
@@ -733,55 +732,74 @@ void queueMark(std::vector<QueuedMark>& out, const float* proj, const GLint* vp,
 void Comforts::flushMarks() {
   Gl& g = *gl_;
   if (g.marks.empty()) return;
-  // Far marks first, marks over everything last; each mark's outline before its fill.
+  // Far marks first (where two overlap, the nearer shows), marks over
+  // everything last.
   std::stable_sort(g.marks.begin(), g.marks.end(), [](const QueuedMark& a, const QueuedMark& b) {
     if (a.overAll != b.overAll) return b.overAll;
     return a.depth > b.depth;
   });
+  // Each mark is one square of the shapes' picture.
+  const float reach = (kMarkCell / 2.0f) / kMarkCellUnit;
+  const float cellUV = 1.0f / kMarkAtlasCells;
   g.markXYZW.clear();
-  g.markRGBA.clear();
-  size_t firstOver = 0;
-  bool seenOver = false;
+  g.markUV.clear();
+  GLsizei nDepth = 0;
   for (const QueuedMark& m : g.marks) {
-    if (m.overAll && !seenOver) {
-      firstOver = g.markXYZW.size() / 4;
-      seenOver = true;
+    const int k = static_cast<int>(m.shape) - 1;
+    const float u0 = (k % kMarkAtlasCells) * cellUV, v0 = (k / kMarkAtlasCells) * cellUV;
+    // Corners counter-clockwise from the bottom left; the picture's rows run
+    // downwards, so its top row goes to the top of the mark.
+    const float corners[4][4] = {{-1, -1, u0, v0 + cellUV},
+                                 {1, -1, u0 + cellUV, v0 + cellUV},
+                                 {1, 1, u0 + cellUV, v0},
+                                 {-1, 1, u0, v0}};
+    for (const auto& c : corners) {
+      const float a = c[0] * reach, b = c[1] * reach;
+      g.markXYZW.insert(g.markXYZW.end(), {m.centre.x + a * m.axisU.x + b * m.axisV.x,
+                                           m.centre.y + a * m.axisU.y + b * m.axisV.y,
+                                           m.centre.z + a * m.axisU.z + b * m.axisV.z,
+                                           m.centre.w + a * m.axisU.w + b * m.axisV.w});
+      g.markUV.insert(g.markUV.end(), {c[2], c[3]});
     }
-    const MarkGeometry& geo = markGeometry(m.shape);
-    auto emit = [&](const std::vector<float>& tris, std::uint8_t grey) {
-      for (size_t i = 0; i + 1 < tris.size(); i += 2) {
-        const float a = tris[i], b = tris[i + 1];
-        g.markXYZW.push_back(m.centre.x + a * m.axisU.x + b * m.axisV.x);
-        g.markXYZW.push_back(m.centre.y + a * m.axisU.y + b * m.axisV.y);
-        g.markXYZW.push_back(m.centre.z + a * m.axisU.z + b * m.axisV.z);
-        g.markXYZW.push_back(m.centre.w + a * m.axisU.w + b * m.axisV.w);
-        for (std::uint8_t ch : {grey, grey, grey, std::uint8_t{255}}) g.markRGBA.push_back(ch);
-      }
-    };
-    emit(geo.outline, kOutlineGrey);
-    emit(geo.fill, 255);
+    if (!m.overAll) nDepth += 4;
   }
-  if (!seenOver) firstOver = g.markXYZW.size() / 4;
   g.marks.clear();
 
   SavedGl saved;
+  if (!g.markTexture) {
+    glGenTextures(1, &g.markTexture);
+    glBindTexture(GL_TEXTURE_2D, g.markTexture);
+    const std::vector<MarkAtlasLevel> levels = markAtlas();
+    for (size_t level = 0; level < levels.size(); ++level)
+      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_LUMINANCE_ALPHA, levels[level].size,
+                   levels[level].size, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, levels[level].greyAlpha.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   glViewport(g.markViewport[0], g.markViewport[1], g.markViewport[2], g.markViewport[3]);
-  glDisable(GL_BLEND);
-  glShadeModel(GL_FLAT);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, g.markTexture);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glColor4f(1, 1, 1, 1);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the picture's grey is premultiplied
   glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_COLOR_ARRAY);
   glVertexPointer(4, GL_FLOAT, 0, g.markXYZW.data());
-  glColorPointer(4, GL_UNSIGNED_BYTE, 0, g.markRGBA.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, g.markUV.data());
   const GLsizei total = static_cast<GLsizei>(g.markXYZW.size() / 4);
-  const GLsizei nDepth = static_cast<GLsizei>(firstOver);
   if (nDepth > 0) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDrawArrays(GL_TRIANGLES, 0, nDepth);
+    glDrawArrays(GL_QUADS, 0, nDepth);
   }
   if (total > nDepth) {
     glDisable(GL_DEPTH_TEST);
-    glDrawArrays(GL_TRIANGLES, nDepth, total - nDepth);
+    glDrawArrays(GL_QUADS, nDepth, total - nDepth);
   }
 }
 
@@ -805,7 +823,7 @@ void Comforts::drawMarkSurface(SDL_Surface* surface, MarkShape shape, int cx, in
         const size_t k = static_cast<size_t>(j) * m.w + i;
         if (m.outline[k] < 128) continue;
         SDL_Rect px{static_cast<Sint16>(m.x0 + i), static_cast<Sint16>(m.y0 + j), 1, 1};
-        const Uint8 c = m.fill[k] >= 128 ? 255 : kOutlineGrey;
+        const Uint8 c = m.fill[k] >= 128 ? 255 : kMarkRimGrey;
         SDL_FillRect(surface, &px, SDL_MapRGB(surface->format, c, c, c));
       }
     return;

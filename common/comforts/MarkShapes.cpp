@@ -257,4 +257,32 @@ MarkRaster rasteriseMark(MarkShape s, float cx, float cy, float halfSize) {
   return r;
 }
 
+std::vector<MarkAtlasLevel> markAtlas() {
+  static_assert(kMarkCellUnit * kMarkExtent < kMarkCell / 2.0f, "a mark must stay inside its cell");
+  std::vector<MarkAtlasLevel> levels;
+  for (int level = 0; (kMarkCell >> level) >= 8; ++level) {
+    const int cell = kMarkCell >> level;
+    MarkAtlasLevel L;
+    L.size = cell * kMarkAtlasCells;
+    L.greyAlpha.assign(static_cast<size_t>(L.size) * L.size * 2, 0);
+    for (int k = 0; k < static_cast<int>(MarkShape::Bar); ++k) {
+      const MarkShape shape = static_cast<MarkShape>(k + 1);
+      const int cx = (k % kMarkAtlasCells) * cell, cy = (k / kMarkAtlasCells) * cell;
+      const MarkRaster r = rasteriseMark(shape, cx + cell / 2.0f, cy + cell / 2.0f, kMarkCellUnit / (1 << level));
+      for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) {
+          const int px = r.x0 + x, py = r.y0 + y;
+          if (px < cx || py < cy || px >= cx + cell || py >= cy + cell) continue;
+          const size_t i = static_cast<size_t>(y) * r.w + x;
+          const int o = r.outline[i], f = r.fill[i];
+          std::uint8_t* t = &L.greyAlpha[(static_cast<size_t>(py) * L.size + px) * 2];
+          t[0] = static_cast<std::uint8_t>((kMarkRimGrey * (o - f) + 255 * f + 127) / 255);
+          t[1] = static_cast<std::uint8_t>(o);
+        }
+    }
+    levels.push_back(std::move(L));
+  }
+  return levels;
+}
+
 }  // namespace comforts

@@ -62,4 +62,20 @@ struct MarkRaster {
 // up to kMarkExtent times that).
 MarkRaster rasteriseMark(MarkShape s, float cx, float cy, float halfSize);
 
+// Every shape drawn once into one picture, for OpenGL to draw each mark as a
+// single textured square: 4 x 4 cells of kMarkCell pixels, a shape in cell
+// (int(shape) - 1), its symbol reaching kMarkCellUnit pixels from the cell's
+// centre. Two bytes a pixel: grey and coverage, the grey already multiplied
+// by the coverage (so that filtering never lightens the rim). Each level
+// halves the last, down to 8-pixel cells (a mark's smallest size on screen).
+constexpr int kMarkCell = 64;
+constexpr int kMarkAtlasCells = 4;
+constexpr float kMarkCellUnit = 22.0f;
+struct MarkAtlasLevel {
+  int size = 0;  // pixels a side
+  std::vector<std::uint8_t> greyAlpha;
+};
+std::vector<MarkAtlasLevel> markAtlas();
+constexpr std::uint8_t kMarkRimGrey = 20;
+
 }  // namespace comforts

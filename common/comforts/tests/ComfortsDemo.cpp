@@ -3,21 +3,22 @@
 // game time, a palette in an orthographic strip, the help overlay, marks, full
 // screen and mapped clicks. The end-to-end test drives it under Xvfb.
 //
-//   comforts_demo [--size WxH] [--2d] [--measure]
+//   comforts_demo [--size WxH] [--2d] [--measure [--marks N]]
 //
 // Standard error gets one line per event the demo itself receives ("key down
 // space", "key up space", "click 1 320 240"), so a test sees what got through.
 // --2d draws a plain SDL surface instead of OpenGL; --measure prints the cost
-// of 150 marks and of present() at the window's own size, then ends.
+// of N marks (150) and of present() at the window's own size, then ends.
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -200,8 +201,12 @@ void draw2D(SDL_Surface* canvas, comforts::Comforts& c, Uint32 gameMs, const Sce
   }
 }
 
-double millisSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+// Processor time of the whole process (the renderer's threads too): on a
+// busy machine the wall clock also counts other programs' turns.
+double cpuMillis(clockid_t which = CLOCK_PROCESS_CPUTIME_ID) {
+  timespec t{};
+  clock_gettime(which, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
 double median(std::vector<double> v) {
@@ -209,47 +214,52 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// The cost of 150 marks (queued, batched, drawn, finished) and of present()
+// The cost of n marks (queued, batched, drawn, finished) and of present()
 // against a bare buffer swap at the window's own size.
-void measure(Scene& s, comforts::Comforts& c) {
+void measure(Scene& s, comforts::Comforts& c, int n) {
   c.setMarksOn(true);
-  std::vector<double> withMarks, without, viaPresent, viaSwap;
+  std::vector<double> withMarks, ownThread, queued, empty, viaPresent, viaSwap;
   for (int round = 0; round < 60; ++round) {
     drawScene(s, c, 0);
     glFinish();
-    auto t0 = std::chrono::steady_clock::now();
+    double t0 = cpuMillis();
+    const double own0 = cpuMillis(CLOCK_THREAD_CPUTIME_ID);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(45, static_cast<double>(s.w) / s.h, 0.5, 100);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glTranslatef(0, 0, -40);
-    for (int i = 0; i < 150; ++i)
+    for (int i = 0; i < n; ++i)
       c.drawMark3D(kBalls[i % 6].colour, -14.0f + (i % 15) * 2.0f, -9.0f + (i / 15) * 2.0f, 0, 0.9f);
+    queued.push_back(cpuMillis() - t0);
     c.flushMarks();
     glFinish();
-    withMarks.push_back(millisSince(t0));
-    t0 = std::chrono::steady_clock::now();
+    withMarks.push_back(cpuMillis() - t0);
+    ownThread.push_back(cpuMillis(CLOCK_THREAD_CPUTIME_ID) - own0);
+    t0 = cpuMillis();
     glFinish();
-    without.push_back(millisSince(t0));
+    empty.push_back(cpuMillis() - t0);
 
     drawScene(s, c, 0);
     glFinish();
-    t0 = std::chrono::steady_clock::now();
+    t0 = cpuMillis();
     if (round % 2) {
       c.present();
       glFinish();
-      viaPresent.push_back(millisSince(t0));
+      viaPresent.push_back(cpuMillis() - t0);
     } else {
       SDL_GL_SwapBuffers();
       glFinish();
-      viaSwap.push_back(millisSince(t0));
+      viaSwap.push_back(cpuMillis() - t0);
     }
   }
-  std::printf("150 marks: %.3f ms (median of %zu, an empty finish %.3f ms)\n", median(withMarks), withMarks.size(),
-              median(without));
-  std::printf("present() at the own size: %.3f ms, SDL_GL_SwapBuffers: %.3f ms\n", median(viaPresent),
-              median(viaSwap));
+  std::printf(
+      "%d marks: %.3f ms of processor time, %.3f on the program's own thread, %.3f queueing (median of %zu; "
+      "an empty glFinish %.3f ms)\n",
+      n, median(withMarks), median(ownThread), median(queued), withMarks.size(), median(empty));
+  std::printf("present() at the own size: %.3f ms, SDL_GL_SwapBuffers: %.3f ms (processor time)\n",
+              median(viaPresent), median(viaSwap));
 }
 
 const char* keyName(SDLKey k) { return SDL_GetKeyName(k); }
@@ -259,10 +269,12 @@ const char* keyName(SDLKey k) { return SDL_GetKeyName(k); }
 int main(int argc, char** argv) {
   int w = 640, h = 480;
   bool twoD = false, doMeasure = false;
+  int marks = 150;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--size") && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &w, &h);
     else if (!std::strcmp(argv[i], "--2d")) twoD = true;
     else if (!std::strcmp(argv[i], "--measure")) doMeasure = true;
+    else if (!std::strcmp(argv[i], "--marks") && i + 1 < argc) marks = std::atoi(argv[++i]);
   }
   display::preferWindowSystem();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -286,12 +298,13 @@ int main(int argc, char** argv) {
   }
   if (!twoD) setUpGl(s);
   if (doMeasure && !twoD) {
-    measure(s, c);
+    measure(s, c, marks);
     SDL_Quit();
     return 0;
   }
 
   bool running = true;
+  comforts::Size shown = c.windowSize();
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -321,6 +334,15 @@ int main(int argc, char** argv) {
           break;
         default: break;
       }
+    }
+    if (c.windowSize() != shown) {
+      // The window changed size (F11): the OpenGL context must have kept
+      // what the program made in it.
+      shown = c.windowSize();
+      if (!twoD)
+        std::fprintf(stderr, "%s after the switch to %d x %d\n",
+                     glIsTexture(s.checker) && glIsList(s.sphere) ? "textures and lists kept" : "textures or lists lost",
+                     shown.w, shown.h);
     }
     const Uint32 now = c.ticks();
     if (twoD) {

@@ -98,7 +98,7 @@ TEST(MarkShapes, TheOutlineSurroundsTheFillEverywhere) {
   }
 }
 
-TEST(MarkShapes, SoftwareMarksMatchTheTrianglesOpenGLDraws) {
+TEST(MarkShapes, RasterMatchesTheShapesTriangles) {
   // Off the pixel grid, so that no pixel centre falls on an edge.
   const float half = 10, cx = 0.37f, cy = 0.21f;
   for (MarkShape s : allShapes()) {
@@ -118,6 +118,48 @@ TEST(MarkShapes, SoftwareMarksMatchTheTrianglesOpenGLDraws) {
     EXPECT_EQ(mismatched, 0) << markShapeName(s) << "\n" << picture(r);
     EXPECT_GT(inside, 30) << markShapeName(s);
   }
+}
+
+TEST(MarkShapes, TheShapesPictureHoldsEachShapeInItsOwnCellAtEveryLevel) {
+  const std::vector<MarkAtlasLevel> levels = markAtlas();
+  ASSERT_EQ(levels.size(), 4u);  // cells of 64, 32, 16 and 8 pixels
+  for (size_t l = 0; l < levels.size(); ++l) {
+    const MarkAtlasLevel& L = levels[l];
+    const int cell = kMarkCell >> l;
+    ASSERT_EQ(L.size, cell * kMarkAtlasCells);
+    ASSERT_EQ(L.greyAlpha.size(), static_cast<size_t>(L.size) * L.size * 2);
+    auto at = [&](int x, int y) { return &L.greyAlpha[(static_cast<size_t>(y) * L.size + x) * 2]; };
+    for (int k = 0; k < kMarkAtlasCells * kMarkAtlasCells; ++k) {
+      const int x0 = (k % kMarkAtlasCells) * cell, y0 = (k / kMarkAtlasCells) * cell;
+      const MarkShape shape = static_cast<MarkShape>(k + 1);
+      const bool used = k < static_cast<int>(MarkShape::Bar);
+      int covered = 0;
+      for (int y = y0; y < y0 + cell; ++y)
+        for (int x = x0; x < x0 + cell; ++x) {
+          covered += at(x, y)[1] > 0;
+          EXPECT_LE(at(x, y)[0], at(x, y)[1]) << "grey is premultiplied";
+          const bool border = x == x0 || y == y0 || x == x0 + cell - 1 || y == y0 + cell - 1;
+          if (border && l == 0) {
+            EXPECT_EQ(at(x, y)[1], 0) << "cell " << k << " stays inside";
+          }
+        }
+      if (!used) {
+        EXPECT_EQ(covered, 0) << "cell " << k;
+        continue;
+      }
+      EXPECT_GT(covered, cell * cell / 8) << markShapeName(shape) << " level " << l;
+    }
+  }
+  // A filled shape is white and opaque at its centre; a ring is open there.
+  const MarkAtlasLevel& L0 = levels[0];
+  auto centre = [&](MarkShape s) {
+    const int k = static_cast<int>(s) - 1;
+    const int x = (k % kMarkAtlasCells) * kMarkCell + kMarkCell / 2, y = (k / kMarkAtlasCells) * kMarkCell + kMarkCell / 2;
+    return &L0.greyAlpha[(static_cast<size_t>(y) * L0.size + x) * 2];
+  };
+  EXPECT_EQ(centre(MarkShape::Square)[0], 255);
+  EXPECT_EQ(centre(MarkShape::Square)[1], 255);
+  EXPECT_EQ(centre(MarkShape::Ring)[1], 0);
 }
 
 // '#' for fill, '+' for outline only, '.' for neither.

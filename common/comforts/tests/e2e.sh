@@ -52,6 +52,7 @@ sleep 0.2
 e2e_check "a click mid-picture arrives at 320,240" e2e_until says "click 1 320 240"
 e2e_check "a click at the top-right pixel arrives at 639,0" e2e_until says "click 1 639 0"
 e2e_check "a click on a bar goes nowhere" test "$(grep -c '^click' "$E2E_STDERR")" = 2
+e2e_check "textures and lists survive the switch" says "textures and lists kept after the switch to 1280 x 720"
 
 # Marks on and full screen survive a restart.
 e2e_key F3
@@ -62,5 +63,7 @@ e2e_check "marks again after a restart" e2e_wait_for restarted e2e_same full-mar
   $(comforts_region $BALLS) 200
 comforts_fullscreen_off
 e2e_check "the window shows the picture" e2e_wait_for back e2e_lit back $(comforts_region $BALLS) 0.1
+e2e_check "and keeps its textures and lists" says "textures and lists kept after the switch to 640 x 480"
+e2e_check "none were ever lost" test "$(grep -c 'lost after' "$E2E_STDERR")" = 0
 e2e_key F3
 e2e_finish
