@@ -116,7 +116,6 @@ keep_output() {
   cp "$E2E_STDOUT" "$E2E_OUT/$SCENARIO.out"
   cp "$E2E_STDERR" "$E2E_OUT/$SCENARIO.err"
 }
-same() { ! e2e_changed "$@"; }
 # plain SHOT X Y W H: drawn (not black) but without a pattern.
 plain() {
   local d
@@ -185,14 +184,14 @@ e2e_check "Escape closes it" e2e_until chooser_closed
 focus_game
 sleep 0.5
 e2e_shot cancelled
-e2e_check "cancelling keeps the board" same burst cancelled $BOARD 50
+e2e_check "cancelling keeps the board" e2e_same burst cancelled $BOARD 50
 e2e_check "cancelling keeps the points" says cancelled "$SCORE" "Puntaje: 60"
 
 e2e_key p
 e2e_check "p shows Paused" e2e_wait_for paused says paused "$MESSAGE" "Paused"
 e2e_check "on a black screen" e2e_dark paused $BOARD 0.01
 e2e_key p
-e2e_check "p again shows the board" e2e_wait_for resumed same burst resumed $BOARD 50
+e2e_check "p again shows the board" e2e_wait_for resumed e2e_same burst resumed $BOARD 50
 
 e2e_key 2
 e2e_check "2: wire frame" e2e_wait_for wire e2e_changed burst wire $PILLAR 500
