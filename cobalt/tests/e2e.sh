@@ -198,9 +198,8 @@ e2e_click 557 160                  # (0, 2)
 e2e_click 599 160                  # (0, 3) ...
 e2e_click 599 160 3                # ... erased again with the right button
 e2e_key g
-sleep 0.3
-e2e_shot editor-saved
-e2e_check "G saves: Nivel guardado! in green" e2e_has_colour editor-saved 940 530 280 40 0 255 0 80 40
+e2e_check "G saves: Nivel guardado! in green" \
+  e2e_wait_for editor-saved e2e_has_colour editor-saved 940 530 280 40 0 255 0 80 40
 expected=$'0 0 1\n0 1 1\n0 2 3\n1 0 1'
 e2e_check "the file holds exactly the painted cells" test "$(bubbles_of "$WORK/niveles/nuevo.xml")" = "$expected"
 e2e_check "the file has all 96 cells" test "$(grep -c '<BURBUJA>' "$WORK/niveles/nuevo.xml")" = 96
@@ -209,9 +208,8 @@ e2e_click 472 160 3                # erase (0, 0) and (0, 1): (1, 0) now hangs f
 e2e_click 514 160 3
 e2e_click 557 160 3
 e2e_key g
-sleep 0.3
-e2e_shot editor-invalid
-e2e_check "an invalid layout: Nivel invalido! in red" e2e_has_colour editor-invalid 940 530 280 40 255 0 0 80 40
+e2e_check "an invalid layout: Nivel invalido! in red" \
+  e2e_wait_for editor-invalid e2e_has_colour editor-invalid 940 530 280 40 255 0 0 80 40
 e2e_check "and the file is untouched" test "$(md5sum < "$WORK/niveles/nuevo.xml")" = "$before"
 e2e_check "no temporary file is left" test "$(ls "$WORK/niveles" | wc -l)" = 4
 e2e_key space
