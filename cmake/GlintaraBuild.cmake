@@ -37,10 +37,21 @@ function(glintara_font target edition system_font name)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${system_font} ${o}
     DEPENDS ${system_font} VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${o})
+  # The install rules may link the system's file instead of copying it.
+  set_property(GLOBAL APPEND PROPERTY GLINTARA_FONTS_${edition} "${name}|${system_font}")
 endfunction()
+
+# GLINTARA_TESTS=OFF builds the games alone (a package build): the test
+# programs are still defined but left out of the default build.
+option(GLINTARA_TESTS "Build the unit tests with the games" ON)
 
 # Registers a GoogleTest executable with CTest.
 function(glintara_gtest name)
+  if(NOT GLINTARA_TESTS)
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARGN})
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+    return()
+  endif()
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})

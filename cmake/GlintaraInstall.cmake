@@ -13,6 +13,25 @@
 # folder) lists every file for an uninstall.
 include(GNUInstallDirs)
 
+# Where the games go below the prefix. The default suits `./play --install`;
+# GLINTARA_GAMES_LAYOUT puts them where a distribution puts its games
+# (commands in games/, programs in lib/games/glintara, shipped data in
+# share/games/glintara), as the Debian package does.
+option(GLINTARA_GAMES_LAYOUT "Install commands, programs and data in the games folders" OFF)
+# With GLINTARA_LINK_FONTS the fonts the games load are installed as links to
+# the system's font files (the package depends on the font packages) rather
+# than as copies.
+option(GLINTARA_LINK_FONTS "Install fonts as links to the system's font files" OFF)
+if(GLINTARA_GAMES_LAYOUT)
+  set(GLINTARA_BINDIR games)
+  set(GLINTARA_PROGDIR lib/games/glintara)
+  set(GLINTARA_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/games/glintara)
+else()
+  set(GLINTARA_BINDIR ${CMAKE_INSTALL_BINDIR})
+  set(GLINTARA_PROGDIR ${CMAKE_INSTALL_LIBEXECDIR}/glintara)
+  set(GLINTARA_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/glintara)
+endif()
+
 set(GLINTARA_INSTALL_TEMPLATES ${CMAKE_CURRENT_LIST_DIR}/install)
 set(GLINTARA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 
@@ -43,16 +62,41 @@ function(glintara_install edition)
   glintara_icons()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/install)
 
-  install(TARGETS ${edition} RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/glintara)
+  install(TARGETS ${edition} RUNTIME DESTINATION ${GLINTARA_PROGDIR})
+  get_property(fonts GLOBAL PROPERTY GLINTARA_FONTS_${edition})
+  set(exclude)
+  if(GLINTARA_LINK_FONTS)
+    foreach(font ${fonts})
+      string(REPLACE "|" ";" font "${font}")
+      list(GET font 0 name)
+      string(REGEX REPLACE "([][+.*()^$])" "\\\\\\1" name_re "${name}")
+      list(APPEND exclude REGEX "/${edition}/${name_re}$" EXCLUDE)
+    endforeach()
+  endif()
   install(DIRECTORY ${GLINTARA_RUN_DIR}/${edition}/
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/glintara/${edition}
-    FILE_PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+    DESTINATION ${GLINTARA_GAMEDATADIR}/${edition}
+    FILE_PERMISSIONS OWNER_READ GROUP_READ WORLD_READ ${exclude})
+  if(GLINTARA_LINK_FONTS)
+    foreach(font ${fonts})
+      string(REPLACE "|" ";" font "${font}")
+      list(GET font 0 name)
+      list(GET font 1 system_font)
+      install(CODE "
+        set(_link \"\${CMAKE_INSTALL_PREFIX}/${GLINTARA_GAMEDATADIR}/${edition}/${name}\")
+        message(STATUS \"Installing: \$ENV{DESTDIR}\${_link} -> ${system_font}\")
+        get_filename_component(_dir \"\$ENV{DESTDIR}\${_link}\" DIRECTORY)
+        file(MAKE_DIRECTORY \"\${_dir}\")
+        file(CREATE_LINK \"${system_font}\" \"\$ENV{DESTDIR}\${_link}\" SYMBOLIC)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${_link}\")
+      ")
+    endforeach()
+  endif()
 
   # The launcher finds the prefix from its own place, so the tree can move.
   set(EDITION ${edition})
-  file(RELATIVE_PATH BIN_TO_PREFIX /prefix/${CMAKE_INSTALL_BINDIR} /prefix)
-  set(DATADIR ${CMAKE_INSTALL_DATADIR})
-  set(LIBEXECDIR ${CMAKE_INSTALL_LIBEXECDIR})
+  file(RELATIVE_PATH BIN_TO_PREFIX /prefix/${GLINTARA_BINDIR} /prefix)
+  set(GAMEDATADIR ${GLINTARA_GAMEDATADIR})
+  set(PROGDIR ${GLINTARA_PROGDIR})
   set(WRITABLE "")
   foreach(w ${A_WRITABLE})
     string(APPEND WRITABLE " '${w}'")
@@ -64,7 +108,7 @@ function(glintara_install edition)
     set(WRITABLE_TEXT "none")
   endif()
   configure_file(${GLINTARA_INSTALL_TEMPLATES}/launcher.sh.in ${out}/glintara-${edition} @ONLY)
-  install(PROGRAMS ${out}/glintara-${edition} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(PROGRAMS ${out}/glintara-${edition} DESTINATION ${GLINTARA_BINDIR})
 
   foreach(size 64x64 256x256)
     install(FILES ${GLINTARA_ICON_DIR}/${size}/apps/glintara-${edition}.png
@@ -85,7 +129,7 @@ function(glintara_install edition)
   # Written straight into place (the build folder may belong to someone else)
   # and added to the manifest like any installed file.
   install(CODE "
-    set(_exec \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/glintara-${edition}\")
+    set(_exec \"\${CMAKE_INSTALL_PREFIX}/${GLINTARA_BINDIR}/glintara-${edition}\")
     set(_entry \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/glintara-${edition}.desktop\")
     file(READ \"${out}/entry.desktop.in\" _text)
     string(REPLACE \"@EXEC@\" \"\${_exec}\" _text \"\${_text}\")
