@@ -167,6 +167,13 @@ struct Comforts::Gl {
   }
 };
 
+// The overlay laid out for the picture's size, with its glyphs.
+struct Comforts::Help {
+  HelpLayout layout;
+  GlyphAtlas atlas;
+  bool ok = false;  // false: no font, only the dimmed picture shows
+};
+
 // 2-D screens: the picture behind the overlay and the marks already rasterised.
 struct Comforts::Soft {
   SDL_Surface* scratch = nullptr;
@@ -180,16 +187,15 @@ struct Comforts::Soft {
 
 namespace {
 
-// The overlay's font and glyphs, shared by both kinds of screen.
-struct HelpText {
+// The overlay's font, read once.
+struct HelpFont {
   OverlayFont font;
   bool tried = false;
   bool ok = false;
-  GlyphAtlas atlas;
 };
-HelpText& helpText() {
-  static HelpText t;
-  return t;
+HelpFont& helpFont() {
+  static HelpFont f;
+  return f;
 }
 
 PixelView viewOf(SDL_Surface* s) {
@@ -279,7 +285,8 @@ bool Comforts::setMode(bool fullScreen) {
     gl_->lookUp();
     // The names made before a switch must still be there; if not, the driver
     // made a new context.
-    if (gl_->atlasTexture && !glIsTexture(gl_->atlasTexture)) gl_->forgetNames();
+    const GLuint probe = gl_->markTexture ? gl_->markTexture : gl_->atlasTexture;
+    if (probe && !glIsTexture(probe)) gl_->forgetNames();
     if (gl_->fbo && gl_->isFramebuffer && !gl_->isFramebuffer(gl_->fbo)) gl_->forgetNames();
     if (plan_.scaled && !gl_->makeFrame(picture_)) {
       std::fprintf(stderr, "%s: this OpenGL cannot draw off screen; the picture is shown at its own size\n",
@@ -414,25 +421,25 @@ void Comforts::goClock() { clock_.go(SDL_GetTicks()); }
 // ---------------------------------------------------------------------------
 // The help overlay
 
-const HelpLayout& Comforts::layout() {
-  HelpText& t = helpText();
-  if (!t.tried) {
-    t.tried = true;
+const Comforts::Help& Comforts::help() {
+  if (help_) return *help_;
+  HelpFont& f = helpFont();
+  if (!f.tried) {
+    f.tried = true;
     std::string error;
-    t.ok = t.font.load(defaultFontPath(), &error);
-    if (!t.ok) std::fprintf(stderr, "%s: the key help cannot be shown: %s\n", edition_.c_str(), error.c_str());
+    f.ok = f.font.load(defaultFontPath(), &error);
+    if (!f.ok) std::fprintf(stderr, "%s: the key help cannot be shown: %s\n", edition_.c_str(), error.c_str());
   }
-  if (!layout_) {
-    layout_.reset(new HelpLayout);
-    if (t.ok) {
-      *layout_ = layoutHelp(helpLines(keys_), picture_,
-                            [&t](const std::string& s, int px) { return t.font.width(s, px); });
-      std::vector<std::string> texts;
-      for (const PlacedText& p : layout_->texts) texts.push_back(p.text);
-      t.atlas = t.font.atlas(texts, layout_->pixelSize);
-    }
+  help_.reset(new Help);
+  if (f.ok) {
+    help_->layout = layoutHelp(helpLines(keys_), picture_,
+                               [&f](const std::string& s, int px) { return f.font.width(s, px); });
+    std::vector<std::string> texts;
+    for (const PlacedText& p : help_->layout.texts) texts.push_back(p.text);
+    help_->atlas = f.font.atlas(texts, help_->layout.pixelSize);
+    help_->ok = true;
   }
-  return *layout_;
+  return *help_;
 }
 
 namespace {
@@ -491,75 +498,78 @@ void appendQuad(std::vector<float>& xy, float x0, float y0, float x1, float y1) 
 // ---------------------------------------------------------------------------
 // Frames
 
+void Comforts::drawHelpGl() {
+  const Help& h = help();
+  const HelpLayout& L = h.layout;
+  const GlyphAtlas& atlas = h.atlas;
+  Gl& g = *gl_;
+  if (h.ok && !g.textReady) {
+    if (!g.atlasTexture) glGenTextures(1, &g.atlasTexture);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, g.atlasTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, atlas.width, atlas.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                 atlas.alpha.data());
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    glPopClientAttrib();
+    g.textXY.clear();
+    g.textUV.clear();
+    g.textRGBA.clear();
+    for (const PlacedText& p : L.texts) {
+      const Rgb c = styleColour(p.style);
+      int pen = p.x;
+      const int baseline = p.y + atlas.ascender;
+      for (char32_t ch : decodeUtf8(p.text)) {
+        const Glyph* gly = atlas.find(ch);
+        if (!gly) continue;
+        if (gly->w > 0 && gly->h > 0) {
+          const float x0 = static_cast<float>(pen + gly->left), y0 = static_cast<float>(baseline - gly->top);
+          appendQuad(g.textXY, x0, y0, x0 + gly->w, y0 + gly->h);
+          const float u0 = static_cast<float>(gly->x) / atlas.width, v0 = static_cast<float>(gly->y) / atlas.height;
+          const float u1 = static_cast<float>(gly->x + gly->w) / atlas.width;
+          const float v1 = static_cast<float>(gly->y + gly->h) / atlas.height;
+          appendQuad(g.textUV, u0, v0, u1, v1);
+          for (int k = 0; k < 6; ++k)
+            for (std::uint8_t ch8 : {c.r, c.g, c.b, std::uint8_t{255}}) g.textRGBA.push_back(ch8);
+        }
+        pen += gly->advance;
+      }
+    }
+    g.textReady = true;
+  }
+  SavedGl saved;
+  glViewport(0, 0, picture_.w, picture_.h);
+  glMatrixMode(GL_PROJECTION);
+  glOrtho(0, picture_.w, picture_.h, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4f(0, 0, 0, 1.0f - kDimFactor / 256.0f);
+  glRectf(0, 0, static_cast<float>(picture_.w), static_cast<float>(picture_.h));
+  if (g.textReady && !g.textXY.empty()) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, g.atlasTexture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, g.textXY.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, g.textUV.data());
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, g.textRGBA.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.textXY.size() / 2));
+  }
+}
+
 void Comforts::present() {
   flushMarks();
-  if (helpShown()) {
-    const HelpLayout& L = layout();
-    HelpText& t = helpText();
-    Gl& g = *gl_;
-    if (t.ok && !g.textReady) {
-      if (!g.atlasTexture) glGenTextures(1, &g.atlasTexture);
-      GLint bound = 0;
-      glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-      glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glBindTexture(GL_TEXTURE_2D, g.atlasTexture);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, t.atlas.width, t.atlas.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                   t.atlas.alpha.data());
-      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
-      glPopClientAttrib();
-      g.textXY.clear();
-      g.textUV.clear();
-      g.textRGBA.clear();
-      for (const PlacedText& p : L.texts) {
-        const Rgb c = styleColour(p.style);
-        int pen = p.x;
-        const int baseline = p.y + t.atlas.ascender;
-        for (char32_t ch : decodeUtf8(p.text)) {
-          const Glyph* gl = t.atlas.find(ch);
-          if (!gl) continue;
-          if (gl->w > 0 && gl->h > 0) {
-            const float x0 = static_cast<float>(pen + gl->left), y0 = static_cast<float>(baseline - gl->top);
-            appendQuad(g.textXY, x0, y0, x0 + gl->w, y0 + gl->h);
-            const float u0 = static_cast<float>(gl->x) / t.atlas.width, v0 = static_cast<float>(gl->y) / t.atlas.height;
-            const float u1 = static_cast<float>(gl->x + gl->w) / t.atlas.width;
-            const float v1 = static_cast<float>(gl->y + gl->h) / t.atlas.height;
-            appendQuad(g.textUV, u0, v0, u1, v1);
-            for (int k = 0; k < 6; ++k)
-              for (std::uint8_t ch8 : {c.r, c.g, c.b, std::uint8_t{255}}) g.textRGBA.push_back(ch8);
-          }
-          pen += gl->advance;
-        }
-      }
-      g.textReady = true;
-    }
-    SavedGl saved;
-    glViewport(0, 0, picture_.w, picture_.h);
-    glMatrixMode(GL_PROJECTION);
-    glOrtho(0, picture_.w, picture_.h, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(0, 0, 0, 1.0f - kDimFactor / 256.0f);
-    glRectf(0, 0, static_cast<float>(picture_.w), static_cast<float>(picture_.h));
-    if (g.textReady && !g.textXY.empty()) {
-      glEnable(GL_TEXTURE_2D);
-      glBindTexture(GL_TEXTURE_2D, g.atlasTexture);
-      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-      glEnableClientState(GL_VERTEX_ARRAY);
-      glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-      glEnableClientState(GL_COLOR_ARRAY);
-      glVertexPointer(2, GL_FLOAT, 0, g.textXY.data());
-      glTexCoordPointer(2, GL_FLOAT, 0, g.textUV.data());
-      glColorPointer(4, GL_UNSIGNED_BYTE, 0, g.textRGBA.data());
-      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.textXY.size() / 2));
-    }
-  }
+  if (helpShown()) drawHelpGl();
 
   if (plan_.scaled && gl_->fbo) {
     Gl& g = *gl_;
@@ -599,13 +609,12 @@ void Comforts::present2D() {
                                             canvas_->format->Gmask, canvas_->format->Bmask, 0);
     if (soft_->scratch) {
       SDL_BlitSurface(canvas_, nullptr, soft_->scratch, nullptr);
-      const HelpLayout& L = layout();
-      HelpText& t = helpText();
+      const Help& h = help();
       if (SDL_LockSurface(soft_->scratch) == 0) {
         const PixelView v = viewOf(soft_->scratch);
         dim(v, kDimFactor);
-        if (t.ok)
-          for (const PlacedText& p : L.texts) drawText(v, t.atlas, p.x, p.y, p.text, styleColour(p.style));
+        if (h.ok)
+          for (const PlacedText& p : h.layout.texts) drawText(v, h.atlas, p.x, p.y, p.text, styleColour(p.style));
         SDL_UnlockSurface(soft_->scratch);
       }
       source = soft_->scratch;

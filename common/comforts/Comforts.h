@@ -132,13 +132,15 @@ class Comforts {
  private:
   struct Gl;
   struct Soft;
+  struct Help;
 
   void applyVerdict(Verdict v);
   bool setMode(bool fullScreen);
   void mapMouse(SDL_Event& e, bool* inBars);
   void stopClock();
   void goClock();
-  const HelpLayout& layout();
+  const Help& help();  // laid out on first use
+  void drawHelpGl();
 
   std::string edition_;
   Size picture_;
@@ -154,7 +156,7 @@ class Comforts {
   SDL_Surface* screen_ = nullptr;
   SDL_Surface* canvas_ = nullptr;  // 2-D screens: what the edition draws on
   std::function<void()> onSound_, onHome_;
-  std::unique_ptr<HelpLayout> layout_;
+  std::unique_ptr<Help> help_;
   std::unique_ptr<Gl> gl_;
   std::unique_ptr<Soft> soft_;
   float relRestX_ = 0, relRestY_ = 0;  // fractions of mouse motion not yet handed on

@@ -14,18 +14,31 @@ size_t utf8Length(unsigned char c) {
   return 1;
 }
 
-std::vector<std::string> words(const std::string& text) {
-  std::vector<std::string> out;
+// Pieces a line may break between: at spaces (dropped), and after a slash
+// ("Izquierda/" "Derecha"), which stays at the end of its line.
+struct Piece {
+  std::string text;
+  bool spaceBefore;
+};
+std::vector<Piece> pieces(const std::string& text) {
+  std::vector<Piece> out;
   std::string cur;
+  bool spaceBefore = false;  // a space came before the piece being read
   for (char c : text) {
     if (c == ' ') {
-      if (!cur.empty()) out.push_back(cur);
+      if (!cur.empty()) out.push_back({cur, spaceBefore});
       cur.clear();
-    } else {
-      cur += c;
+      spaceBefore = true;
+      continue;
+    }
+    cur += c;
+    if (c == '/') {
+      out.push_back({cur, spaceBefore});
+      cur.clear();
+      spaceBefore = false;
     }
   }
-  if (!cur.empty()) out.push_back(cur);
+  if (!cur.empty()) out.push_back({cur, spaceBefore});
   return out;
 }
 
@@ -131,8 +144,9 @@ Attempt tryLayout(const std::vector<HelpLine>& lines, Size area, const MeasureTe
 std::vector<std::string> wrapText(const std::string& text, int maxWidth, int pixelSize, const MeasureText& width) {
   std::vector<std::string> out;
   std::string line;
-  for (const std::string& w : words(text)) {
-    const std::string candidate = line.empty() ? w : line + ' ' + w;
+  for (const Piece& p : pieces(text)) {
+    const std::string& w = p.text;
+    const std::string candidate = line.empty() ? w : line + (p.spaceBefore ? " " : "") + w;
     if (width(candidate, pixelSize) <= maxWidth) {
       line = candidate;
       continue;

@@ -135,6 +135,9 @@ TEST(HelpLayout, TextWrapsAtSpacesAndBreaksLongWordsBetweenCharacters) {
       {"ññññññ", 24, {"ññññ", "ññ"}},
       {"", 24, {""}},
       {"  dos   espacios ", 60, {"dos", "espacios"}},
+      {"Arriba/Abajo", 48, {"Arriba/", "Abajo"}},
+      {"Arriba/Abajo eligen", 100, {"Arriba/Abajo", "eligen"}},
+      {"1/2 luces", 30, {"1/2", "luces"}},
   };
   for (const Case& c : cases) EXPECT_EQ(wrapText(c.text, c.width, 10, fakeWidth), c.lines) << c.text;
 }
