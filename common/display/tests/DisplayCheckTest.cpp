@@ -20,6 +20,8 @@ TEST(DisplayCheckTest, MessageNamesTheEditionTheCauseAndTheDisplay) {
        "game from a desktop session)"},
       {"", "", "basalt: cannot open a window: unknown error (DISPLAY is not set: start the game "
                "from a desktop session)"},
+      {"Couldn't find matching GLX visual", ":0",
+       "basalt: cannot open a window: Couldn't find matching GLX visual"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(display::noWindowMessage("basalt", c.error, c.display), c.expected);
