@@ -42,17 +42,16 @@ function(glintara_font target edition system_font name)
 endfunction()
 
 # GLINTARA_TESTS=OFF builds the games alone (a package build): the test
-# programs are still defined but left out of the default build.
+# programs stay defined, and registered, but are left out of the default build.
 option(GLINTARA_TESTS "Build the unit tests with the games" ON)
 
 # Registers a GoogleTest executable with CTest.
 function(glintara_gtest name)
-  if(NOT GLINTARA_TESTS)
+  if(GLINTARA_TESTS)
+    add_executable(${name} ${ARGN})
+  else()
     add_executable(${name} EXCLUDE_FROM_ALL ${ARGN})
-    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
-    return()
   endif()
-  add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS unit)
