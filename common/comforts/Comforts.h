@@ -21,6 +21,13 @@
 //   }
 // 2-D screens (plain SDL surfaces): openWindow without SDL_OPENGL returns the
 // canvas to draw on, and present2D() replaces SDL_Flip.
+//
+// While the picture is scaled, an off-screen framebuffer of the edition's size
+// (with depth and stencil) stays bound between presents, so the edition's
+// drawing, glViewport calls and depth reads work unchanged. Give glViewport the
+// edition's own size, never the video surface's; leave glDrawBuffer and
+// glReadBuffer alone. At the edition's own size nothing is drawn off screen
+// and present() is a buffer swap.
 #pragma once
 
 #include <SDL.h>

@@ -19,15 +19,22 @@
 # in the game's own pixels: the functions find where the picture is shown.
 
 COMFORTS_FULL=0
+COMFORTS_FULL_DEFAULT=0
 COMFORTS_WINDOWED_AT=""  # the window whose place COMFORTS_OX/OY hold
 
-# comforts_begin NAME GAME_W GAME_H SCREEN_W SCREEN_H
+# comforts_begin NAME GAME_W GAME_H SCREEN_W SCREEN_H [FULL_BY_DEFAULT]
+# NAME is the edition's own (its settings key is fullscreen.NAME); give
+# FULL_BY_DEFAULT 1 for an edition that starts full screen (cobalt). It can
+# stand in for e2e_begin in a whole test: without a window manager the game's
+# window sits at the screen's top-left corner, so window pixels stay screen
+# pixels.
 comforts_begin() {
   E2E_NAME=$1
   E2E_W=$2
   E2E_H=$3
   COMFORTS_SW=$4
   COMFORTS_SH=$5
+  COMFORTS_FULL_DEFAULT=${6:-0}
   E2E_OUT=${GLINTARA_E2E_OUT:-/tmp/glintara-e2e}/$E2E_NAME
   rm -rf "$E2E_OUT"
   mkdir -p "$E2E_OUT/config"
@@ -84,7 +91,9 @@ comforts_launch() {
     (cd "$rundir" && exec "$program" "$@") >>"$E2E_STDOUT" 2>&1 &
   fi
   E2E_PID=$!
-  if [ "$(comforts_setting "fullscreen.$E2E_NAME")" = on ]; then
+  local remembered
+  remembered=$(comforts_setting "fullscreen.$E2E_NAME")
+  if [ "$remembered" = on ] || { [ -z "$remembered" ] && [ "$COMFORTS_FULL_DEFAULT" = 1 ]; }; then
     COMFORTS_FULL=1
     width=$COMFORTS_SW
   else

@@ -106,6 +106,35 @@ void setUpGl(Scene& s) {
   s.sphere = makeSphereList();
 }
 
+// What the marks must leave as they found it.
+struct GlState {
+  GLboolean lighting, texturing, blend, depthTest, depthMask;
+  GLint polygonMode[2], texture, matrixMode, viewport[4];
+  GLfloat colour[4], modelview[16];
+
+  static GlState now() {
+    GlState g{};
+    g.lighting = glIsEnabled(GL_LIGHTING);
+    g.texturing = glIsEnabled(GL_TEXTURE_2D);
+    g.blend = glIsEnabled(GL_BLEND);
+    g.depthTest = glIsEnabled(GL_DEPTH_TEST);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &g.depthMask);
+    glGetIntegerv(GL_POLYGON_MODE, g.polygonMode);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &g.texture);
+    glGetIntegerv(GL_MATRIX_MODE, &g.matrixMode);
+    glGetIntegerv(GL_VIEWPORT, g.viewport);
+    glGetFloatv(GL_CURRENT_COLOR, g.colour);
+    glGetFloatv(GL_MODELVIEW_MATRIX, g.modelview);
+    return g;
+  }
+  bool operator==(const GlState& o) const {
+    return lighting == o.lighting && texturing == o.texturing && blend == o.blend && depthTest == o.depthTest &&
+           depthMask == o.depthMask && std::equal(polygonMode, polygonMode + 2, o.polygonMode) &&
+           texture == o.texture && matrixMode == o.matrixMode && std::equal(viewport, viewport + 4, o.viewport) &&
+           std::equal(colour, colour + 4, o.colour) && std::equal(modelview, modelview + 16, o.modelview);
+  }
+};
+
 void drawScene(Scene& s, comforts::Comforts& c, Uint32 gameMs) {
   glClearColor(0.08f, 0.1f, 0.18f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -151,7 +180,13 @@ void drawScene(Scene& s, comforts::Comforts& c, Uint32 gameMs) {
   glScalef(0.4f, 0.4f, 0.4f);
   glCallList(s.sphere);
   glPopMatrix();
+  const GlState before = GlState::now();
   c.flushMarks();
+  static bool said = false;
+  if (!(GlState::now() == before) && !said) {
+    std::fprintf(stderr, "the marks changed the OpenGL state\n");
+    said = true;
+  }
 
   // The palette: a strip along the bottom in window pixels, marked in 2-D.
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

@@ -57,6 +57,11 @@ e2e_check "textures and lists survive the switch" says "textures and lists kept 
 # Marks on and full screen survive a restart.
 e2e_key F3
 e2e_wait_for full-marks e2e_changed full full-marks $(comforts_region $BALLS) 50 >/dev/null
+e2e_key w
+e2e_wait_for wire e2e_changed full-marks wire $(comforts_region $BALLS) 50 >/dev/null
+e2e_key w
+e2e_check "marks leave the OpenGL state as they found it, in wire frame too" \
+  test "$(said "the marks changed the OpenGL state")" = 0
 comforts_restart "$PROGRAM" "$RUNDIR"
 e2e_check "full screen again after a restart" comforts_full_window
 e2e_check "marks again after a restart" e2e_wait_for restarted e2e_same full-marks restarted \
