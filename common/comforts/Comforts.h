@@ -114,10 +114,13 @@ class Comforts {
   void setMarksOn(bool on);
 
   // A mark on the bubble of the given colour (name or shape) centred at (x, y,
-  // z) of the current model-view with that radius: it faces the viewer at the
-  // bubble's front and is hidden where the bubble is. Queued: flushMarks()
-  // draws the queue in one batch (call it before drawing the head-up display
-  // over the scene). Does nothing while marks are off.
+  // z) of the current model-view with that radius: upright on the screen,
+  // just in front of the bubble's nearest point, so that it follows the
+  // bubble as the camera turns and zooms and is hidden where the bubble is.
+  // Call it outside glBegin/glEnd, with the scene's projection and viewport.
+  // Queued: flushMarks() draws the queue in one batch (call it before the
+  // head-up display is drawn over the scene; present() flushes what is left).
+  // Does nothing while marks are off.
   void drawMark3D(const std::string& colourName, float x, float y, float z, float radius);
   void drawMark3D(MarkShape shape, float x, float y, float z, float radius);
   // A mark over everything (palettes, menus in orthographic projections):
