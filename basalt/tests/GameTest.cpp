@@ -130,7 +130,7 @@ TEST(Loss, AnAttachBelowLayerFiveEndsTheGameAndReloadsStageOne) {
   ASSERT_NE(g->nextBall(), nullptr);
 }
 
-TEST(Stages, ClearingStageOneLoadsStageTwoAndClearingItWins) {
+TEST(Stages, ClearingStageOneLoadsStageTwoWhereALastDropClearsNothing) {
   auto g = gameWith({{1, 1, 1, "red"}}, {{2, 2, 1, "blue"}, {2, 2, 2, "cyan"}});
   EXPECT_EQ(g->level, 1);
   touch(*g, g->ball(0, 0, 0), RED, {0.5f, 6.6f, 0.5f});
@@ -200,6 +200,42 @@ TEST(Colours, TheNextBallAlwaysHasAColourOnTheBoard) {
     seen.insert(g->nextBall()->colour);
   }
   EXPECT_EQ(seen, (std::set<int>{GREEN, CYAN}));
+}
+
+// A shot touching two balls at once is handed the first in grid order,
+// whose attach cell can be the other's: the ball there stays, the shot
+// leaves play. The same under the ceiling.
+TEST(TakenCell, TheBallThereStaysAndTheShotLeavesPlay) {
+  struct Case {
+    const char* what;
+    Vector3 shotAt;
+    bool ceiling;
+  } cases[] = {
+      {"attach beside the hit ball", {4.4f, 7.5f, 3.5f}, false},
+      {"stick under the ceiling", {4.6f, 7.6f, 3.4f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto g = gameWith({{4, 4, 1, "red"}, {5, 4, 1, "blue"}, {1, 8, 1, "green"}});
+    Ball* taken = g->ball(4, 3, 0);
+    Ball* shot = g->currentBall();
+    Ball* next = g->nextBall();
+    shot->colour = GREEN;
+    shot->moveTo(c.shotAt);
+    if (c.ceiling) {
+      g->stickToCeiling();
+    } else {
+      Ball* hit = g->findContact();
+      ASSERT_EQ(hit, g->ball(3, 3, 0)) << "the first of the two in grid order";
+      g->resolveContact(hit);
+    }
+    EXPECT_EQ(g->ball(4, 3, 0), taken);
+    EXPECT_EQ(taken->colour, BLUE);
+    EXPECT_EQ(g->ballsInGrid(), 3);
+    EXPECT_TRUE(g->fallingBalls().empty());
+    EXPECT_EQ(g->score, 0);
+    EXPECT_EQ(g->currentBall(), next) << "the next ball comes up";
+  }
 }
 
 TEST(OutOfGrid, AnAttachBeyondTheSideLetsTheShotLeavePlay) {

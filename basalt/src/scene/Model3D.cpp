@@ -3,20 +3,16 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstdio>
 
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
 #include "Material.h"
-#include "WinPath.h"
+#include "ModelFile.h"
 
 namespace basalt {
 
 namespace {
-
-// Assimp's real-time quality preset.
-constexpr unsigned kImportFlags = 0x79ACB;
 
 void applyMaterial(const aiMaterial* m) {
   const MaterialInfo info = materialOf(m);
@@ -116,11 +112,9 @@ Model3D::~Model3D() = default;
 
 void Model3D::build() {
   Assimp::Importer importer;
-  const aiScene* scene = importer.ReadFile(winpath::resolve(path_), kImportFlags);
-  if (!scene || !scene->mRootNode) {
-    std::fprintf(stderr, "%s: cannot read the model (%s)\n", path_.c_str(),
-                 importer.GetErrorString());
-    list_ = 0;
+  const aiScene* scene = importModel(importer, path_);
+  if (!scene) {
+    list_ = 0;  // drawing calls no list
     return;
   }
   list_ = glGenLists(1);

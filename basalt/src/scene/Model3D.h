@@ -13,8 +13,9 @@ class Model3D : public Figure {
   explicit Model3D(std::string path) : path_(std::move(path)) {}
   ~Model3D() override;
 
-  // Imports the file; a file Assimp cannot read leaves list 0 (draws
-  // nothing) and says so on standard error.
+  // Imports the file and compiles it; a file Assimp cannot read leaves
+  // list 0 (draws nothing), says so on standard error and makes no OpenGL
+  // call.
   void build() override;
 
   void setPosition(float x, float y, float z) {
