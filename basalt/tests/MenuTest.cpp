@@ -123,6 +123,7 @@ TEST_F(MenuTest, LightingStateColourAndPosition) {
   press(KEY_RETURN);
   EXPECT_TRUE(settings.light.enabled);
 
+  const unsigned placed = settings.light.moved();
   press(KEY_DOWN);
   press(KEY_RETURN);  // Color: R, G, B
   EXPECT_EQ(menu.subMode(), Menu::COLOUR);
@@ -140,6 +141,7 @@ TEST_F(MenuTest, LightingStateColourAndPosition) {
   EXPECT_EQ(menu.subMode(), Menu::NONE);
   EXPECT_EQ(menu.selected(), 1);
 
+  EXPECT_EQ(settings.light.moved(), placed) << "a colour is no move";
   press(KEY_DOWN);
   press(KEY_RETURN);  // Position: X, Y, Z
   EXPECT_EQ(menu.subMode(), Menu::POSITION);
@@ -148,6 +150,7 @@ TEST_F(MenuTest, LightingStateColourAndPosition) {
   press(KEY_LEFT, 20);
   EXPECT_FLOAT_EQ(settings.light.position[0], 18);
   EXPECT_FLOAT_EQ(settings.light.position[1], -12);
+  EXPECT_NE(settings.light.moved(), placed) << "the scene must send the new place";
   press(KEY_RETURN);
   EXPECT_EQ(menu.selected(), 2);
   press(KEY_RIGHT);  // nothing outside a sub-mode
@@ -171,6 +174,21 @@ TEST_F(MenuTest, QuitKeys) {
   InputEvent close;
   close.type = InputEvent::QUIT;
   EXPECT_TRUE(menu.handle(close));
+}
+
+// The scene sends the light's place when its number changes: a fresh state
+// placed where an earlier one was (the settings put back) must still count
+// as a move.
+TEST(LightState, EveryMoveOfTheRunHasItsOwnNumber) {
+  LightState a;
+  a.setPosition(16, 8, -24);
+  LightState b;
+  b.setPosition(16, 8, -24);
+  EXPECT_NE(a.moved(), b.moved());
+  const unsigned before = b.moved();
+  b.setPositionComponent(2, -24);
+  EXPECT_NE(b.moved(), before);
+  EXPECT_NE(b.moved(), a.moved());
 }
 
 TEST(GameBindings, KeysAndMouse) {
@@ -204,7 +222,9 @@ TEST(GameBindings, KeysAndMouse) {
   send(key(KEY_I, 0, InputEvent::KEY_UP));
   send(key(KEY_K, 0, InputEvent::KEY_UP));
   EXPECT_FALSE(camera.up || camera.down);
+  const unsigned placed = light.moved();
   send(key(KEY_Z));
+  EXPECT_NE(light.moved(), placed) << "the scene must send the new place";
   for (int n = 0; n < 3; ++n) {
     EXPECT_GE(light.position[n], 0);
     EXPECT_LT(light.position[n], 20);

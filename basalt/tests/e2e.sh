@@ -2,9 +2,11 @@
 # End-to-end test of basalt: drives the real program under Xvfb with X key
 # events through the menu, the settings and lighting screens, a game on a
 # stage written here (a burst, pause, continue), a game over and a win with
-# its fireworks. It checks screenshots, the game's report on standard error
-# (mode, score, level, the launcher's ball), an empty standard output and
-# the exit status. Usage: e2e.sh PROGRAM RUNDIR
+# its fireworks. Everything it checks is on the screen (the menu or the game,
+# the score, the banners, the ball on the launcher), plus an empty standard
+# output, no word of the game's own on standard error, and the exit status.
+# First, without any X server, the program must say in one line why it has
+# no window. Usage: e2e.sh PROGRAM RUNDIR
 set -u
 PROGRAM=$1
 RUNDIR=$2
@@ -24,11 +26,36 @@ CONTINUE_MARK="40 195 36 30"
 FREQ_VALUE="425 130 200 35"    # "0.20" and "Hz"
 WIRE_VALUE="425 190 90 35"
 HUD_SCORE="5 440 200 38"
+SCORE_DIGITS="105 440 100 38"
 BANNER="170 220 300 45"        # "Pause", "YOU WIN!", "GAME OVER"
 SKY="5 20 90 120"
 BOARD="210 20 220 110"
 LAUNCHER="295 230 50 150"
+BALL="311 220 16 12"           # the middle of the ball on the launcher
 FLARE="250 0 140 90"           # where the light moved to (4, 6, 14) shines
+
+# ------------------------------------------------------------- no display
+# As a player would start it with no X server: DISPLAY naming none, or not
+# set, and no video driver chosen. One line on standard error, status 1,
+# nothing on standard output (no terminal junk).
+free=90
+while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
+# no_window SAYS ENV-ARGS...: runs the program under `env ENV-ARGS`; its
+# one line must end in SAYS.
+no_window() {
+  local says=$1 status
+  shift
+  (cd "$RUNDIR" && exec env -u SDL_VIDEODRIVER "$@" timeout 30 "$PROGRAM") \
+    >"$WORK/nw.out" 2>"$WORK/nw.err"
+  status=$?
+  e2e_log "status $status, standard error: $(cat "$WORK/nw.err")"
+  [ "$status" = 1 ] && [ ! -s "$WORK/nw.out" ] && [ "$(wc -l <"$WORK/nw.err")" = 1 ] &&
+    grep -q -F "$says" "$WORK/nw.err" && grep -q '^basalt: cannot open a window: ' "$WORK/nw.err"
+}
+e2e_check "no X server at DISPLAY: one line naming it, status 1" \
+  no_window "(no X server answers at DISPLAY=:$free)" "DISPLAY=:$free"
+e2e_check "DISPLAY not set: one line saying so, status 1" \
+  no_window "(DISPLAY is not set: start the game from a desktop session)" -u DISPLAY
 
 SCENARIO=""
 start() {
@@ -56,63 +83,51 @@ white_text() { e2e_has_colour "$1" $2 $3 $4 $5 255 255 255 30 "${6:-40}"; }
 no_white_text() { ! white_text "$@"; }
 scene_lit() { e2e_lit "$1" $SKY 0.1 && e2e_lit "$1" $BOARD 0.1 && e2e_lit "$1" $LAUNCHER 0.1; }
 
-count() { grep -c -E -- "$1" "$E2E_STDERR"; }
-# until_more PATTERN N: waits until more than N lines match.
-until_more() {
-  local i
-  for i in $(seq 200); do
-    [ "$(count "$1")" -gt "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
+# What a screenshot shows: a menu screen (black title over the bright
+# picture) or a game frame (the white score, or a black banner instead).
+in_menu() { dark_text "$1" $TITLE 200 && e2e_lit "$1" $MENU_PICTURE 0.5; }
+in_game() { ! in_menu "$1" && { white_text "$1" $HUD_SCORE || dark_text "$1" $BANNER 150; }; }
+# The ball on the launcher: "black", "red" or "other" by the mean colour of
+# its middle (lit, textured; the black picture is a dark grey, an empty
+# launcher shows the brown cave).
+ball_colour() {
+  convert "$E2E_OUT/$1.png" -crop "$(echo $BALL | awk '{print $3 "x" $4 "+" $1 "+" $2}')" \
+    +repage -resize '1x1!' -depth 8 txt:- |
+    sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+    awk '{ printf "mean colour %s %s %s: ", $1, $2, $3 > "/dev/stderr"
+           max = $1; min = $1
+           for (i = 2; i <= 3; ++i) { if ($i > max) max = $i; if ($i < min) min = $i }
+           if (max - min < 30 && max < 90) print "black"
+           else if ($1 > 90 && $1 > 1.5 * $2 && $1 > 1.5 * $3) print "red"
+           else print "other" }'
 }
-report_has() { grep -q -E -- "$1" "$E2E_STDERR"; }
-wait_report() { until_more "$1" 0; }
-last_ball() { grep -o 'ball [a-z]*' "$E2E_STDERR" | tail -n1 | cut -d' ' -f2; }
 keys() { xdotool key --delay 40 "$@"; sleep 0.2; }
 repeat() { xdotool key --delay 30 --repeat "$2" "$1"; sleep 0.2; }
-# The program says on standard error when it switches between menu and game;
-# a key pressed in the frame of a switch still goes to the side it was
-# pressed on, so each switch is waited for.
-# switch MODE KEYS...: presses the keys, waits for the switch to MODE.
+# A key pressed in the frame of a switch still goes to the side it was
+# pressed on, so each switch is waited for on the screen.
+# switch MODE SHOT KEYS...: presses the keys and takes the screenshot SHOT
+# until it shows MODE (menu or game).
 switch() {
-  local mode=$1 n
-  shift
-  n=$(count "^basalt: $mode\$")
-  keys "$@"
-  until_more "^basalt: $mode\$" "$n" || return 1
-  sleep 0.4  # a frame of the new mode on the screen
-}
-# shot_after MODE SHOT KEYS...: switches and takes a screenshot.
-shot_after() {
   local mode=$1 name=$2
   shift 2
-  switch "$mode" "$@" && e2e_shot "$name"
+  keys "$@"
+  e2e_wait_for "$name" "in_$mode" "$name"
 }
 launch() {
   e2e_launch "$PROGRAM" "$WORK/run" || return 1
   timeout 20 xdotool search --sync --onlyvisible --name '^Glintara 3D$' >/dev/null
-  local i
-  for i in $(seq 100); do
-    e2e_shot menu
-    dark_text menu $TITLE 200 && e2e_lit menu $MENU_PICTURE 0.5 && return 0
-    sleep 0.2
-  done
-  return 1
+  e2e_wait_for menu in_menu menu
 }
 # new_game: back to the menu and "Start" again (the selection is on it).
-new_game() {
-  local n
-  switch menu Escape || return 1
-  n=$(count '^basalt: score')
-  switch game Return || return 1
-  until_more '^basalt: score' "$n"
-}
-# until_ball TEST COLOUR: new games until `[ ball TEST COLOUR ]` holds.
+new_game() { switch menu menu-again Escape && switch game launcher Return; }
+# until_ball TEST COLOUR: new games until `[ BALL TEST COLOUR ]` holds for
+# the ball on the launcher (screenshot "launcher" of the game).
 until_ball() {
-  local i
+  local i c
   for i in $(seq 60); do
-    [ "$(last_ball)" "$1" "$2" ] && return 0
+    c=$(ball_colour launcher)
+    e2e_log "the ball on the launcher looks $c"
+    [ "$c" "$1" "$2" ] && return 0
     new_game || return 1
   done
   return 1
@@ -122,8 +137,10 @@ exits_with() {
   e2e_log "exit status $E2E_STATUS"
   [ "$E2E_STATUS" = "$1" ]
 }
+# Nothing on standard output, no sanitizer report, and no line of the
+# game's own on standard error: a run where every file reads says nothing.
 clean_streams() {
-  [ ! -s "$E2E_STDOUT" ] && ! grep -q -E 'AddressSanitizer|runtime error' "$E2E_STDERR"
+  [ ! -s "$E2E_STDOUT" ] && ! grep -q -E 'AddressSanitizer|runtime error|^basalt: ' "$E2E_STDERR"
 }
 keep() { cp "$E2E_STDERR" "$E2E_OUT/$SCENARIO.err"; }
 
@@ -142,50 +159,44 @@ sleep 0.3
 e2e_shot menu-down
 e2e_check "menu: Down moves the marker" dark_text menu-down $CONTINUE_MARK 30
 e2e_check "menu: ... off Start" no_dark_text menu-down $START_MARK 10
-# The first game frame bakes the stage's balls into lists, which on a loaded
-# machine under the sanitizers can outlast the wait after a switch.
-switch game Up Return
+e2e_check "Start: the game" switch game game Up Return
 e2e_check "game: HUD, sky, board and launcher drawn" \
   e2e_wait_for game eval 'white_text game $HUD_SCORE && scene_lit game'
-e2e_check "game: report of a fresh game" report_has '^basalt: score 0 level 1 ball '
 keys space
-e2e_check "shot: a burst scores" wait_report '^basalt: score [1-9][0-9]* level 1'
+e2e_check "shot: a burst scores" \
+  e2e_wait_for scored e2e_changed game scored $SCORE_DIGITS 30
 e2e_shots burst 8 0.3
 keys p
-sleep 0.5
-e2e_shot paused
-e2e_check "pause: banner drawn" dark_text paused $BANNER 150
+e2e_check "pause: banner drawn" e2e_wait_for paused dark_text paused $BANNER 150
 e2e_check "pause: the HUD gives way to the banner" no_white_text paused $HUD_SCORE
 keys p
-score_before=$(grep -o 'score [0-9]*' "$E2E_STDERR" | tail -n1)
-shot_after menu menu2 Escape
-e2e_check "ESC: back to the menu" dark_text menu2 $TITLE 200
-shot_after game continued Down Return
-e2e_check "Continue Game: the game again" white_text continued $HUD_SCORE
-e2e_check "Continue Game: score kept" \
-  eval '[ "$(grep -o "score [0-9]*" "$E2E_STDERR" | tail -n1)" = "$score_before" ]'
+e2e_wait_for playing white_text playing $HUD_SCORE
+e2e_check "ESC: back to the menu" switch menu menu2 Escape
+e2e_check "Continue Game: the game again" switch game continued Down Return
+e2e_check "Continue Game: score kept" e2e_same playing continued $HUD_SCORE 30
 
 # Settings: from a game continued with item 1, Escape, Down, Return opens
 # them; BackSpace (twice from the lighting screen), Down, Return resumes.
-switch menu Escape
+switch menu menu3 Escape
 keys Down Return
 sleep 0.4
 e2e_shot settings
 e2e_check "settings: frequency 0.20 Hz" dark_text settings $FREQ_VALUE 60
 e2e_check "settings: Off beside Wireframe" dark_text settings $WIRE_VALUE 30
 keys Down Return                                   # wire frame on
-shot_after game wire BackSpace Down Return
-switch menu Escape
+switch game wire BackSpace Down Return
+switch menu menu4 Escape
 keys Down Return Down Return Down Return           # wire frame off, flat on
-shot_after game flat BackSpace Down Return
+switch game flat BackSpace Down Return
 e2e_check "flat differs from wire frame" e2e_changed wire flat $BOARD 500
-switch menu Escape
+switch menu menu5 Escape
 keys Down Return Down Down Return Down Return      # flat off, textures off
-shot_after game plain BackSpace Down Return
+switch game plain BackSpace Down Return
 e2e_check "textures off changes the board" e2e_changed flat plain $BOARD 500
+e2e_check "textures off: the plain sky keeps the score readable" white_text plain $HUD_SCORE
 # Textures on; the light moved in front of the box (where its flare
 # shows), recoloured red, switched off.
-switch menu Escape
+switch menu menu6 Escape
 keys Down Return Down Down Down Return Down Return
 sleep 0.3
 e2e_shot lighting
@@ -200,9 +211,9 @@ sleep 0.3
 e2e_shot position
 e2e_check "lighting: X Y Z shown" dark_text position 170 260 300 220 200
 keys Return BackSpace
-shot_after game light-moved BackSpace Down Return
+switch game light-moved BackSpace Down Return
 e2e_check "light moved: sky, board and launcher drawn" scene_lit light-moved
-switch menu Escape
+switch menu menu7 Escape
 keys Down Return Up Return Down Return Down        # Color, on G
 repeat Left 50
 keys Down
@@ -210,15 +221,15 @@ repeat Left 50
 sleep 0.3
 e2e_shot colour
 keys Return BackSpace
-shot_after game light-red BackSpace Down Return
+switch game light-red BackSpace Down Return
 e2e_check "the red light changes the scene" e2e_changed light-moved light-red 0 0 640 430 2000
-switch menu Escape
+switch menu menu8 Escape
 keys Down Return Up Return Return BackSpace        # State: off
-shot_after game light-off BackSpace Down Return
+switch game light-off BackSpace Down Return
 e2e_check "light off: the flare goes" e2e_changed light-red light-off $FLARE 200
 keys F4
 e2e_check "F4 in play ends with status 0" exits_with 0
-e2e_check "play: nothing on standard output, no sanitizer report" clean_streams
+e2e_check "play: clean streams" clean_streams
 keep
 
 # --------------------------------------------------------------- game over
@@ -226,16 +237,15 @@ keep
 start gameover
 stage 1 4,4,1,black 4,4,2,black 4,4,3,black 4,4,4,black 4,4,5,black 4,4,6,black
 launch
-switch game Return
-wait_report '^basalt: score 0 level 1 ball '
+switch game launcher Return
 e2e_check "game over: a launcher ball that is not black" until_ball != black
 keys space
-e2e_check "game over: reported" wait_report 'game over'
-sleep 0.4
-e2e_shot game-over
-e2e_check "game over: banner drawn" dark_text game-over $BANNER 150
-e2e_check "game over: play goes on from stage 1" \
-  report_has '^basalt: score 0 level 1 ball [a-z]+ game over'
+e2e_check "game over: banner drawn" e2e_wait_for game-over dark_text game-over $BANNER 150
+# The board as it was (stage 1 once more: the shot is not kept), and the
+# next ball on the launcher (black, the one colour on the board): play goes
+# on.
+e2e_check "game over: the board as at the start" e2e_same launcher game-over $BOARD 100
+e2e_check "game over: the next ball on the launcher" eval '[ "$(ball_colour game-over)" = black ]'
 e2e_close "$(xdotool search --onlyvisible --name '^Glintara 3D$' | head -n1)"
 e2e_check "closing the window ends with status 0" exits_with 0
 e2e_check "game over: clean streams" clean_streams
@@ -248,17 +258,16 @@ start win
 stage 1
 stage 2 4,4,1,red
 launch
-switch game Return
-wait_report '^basalt: score 0 level 2 ball '
+switch game launcher Return
 e2e_check "win: a red ball on the launcher" until_ball = red
 keys space
-e2e_check "win: reported" wait_report ' won$'
+e2e_check "win: banner drawn" e2e_wait_for won dark_text won $BANNER 150
 e2e_shots fireworks 3 0.2
-sleep 0.5
-e2e_shot won
-e2e_check "win: banner drawn" dark_text won $BANNER 150
-e2e_check "win: the launcher is empty" report_has 'ball none won$'
-switch menu Escape
+# The bursts last well under a second; then the launcher shows no ball.
+sleep 1
+e2e_shot won-after
+e2e_check "win: the launcher is empty" eval '[ "$(ball_colour won-after)" != red ]'
+switch menu menu-won Escape
 keys F4
 sleep 0.5
 e2e_check "F4 alone does not end the menu" e2e_alive

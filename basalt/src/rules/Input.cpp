@@ -37,9 +37,8 @@ bool gameInput(const InputEvent& e, Game& game, Camera& camera, LightState& ligh
         case KEY_F4:
           return true;
         case KEY_Z:
-          light.position[0] = static_cast<float>(std::rand() % 20);
-          light.position[1] = static_cast<float>(std::rand() % 20);
-          light.position[2] = static_cast<float>(std::rand() % 20);
+          for (int n = 0; n < 3; ++n)
+            light.setPositionComponent(n, static_cast<float>(std::rand() % 20));
           break;
         case KEY_RIGHT:
           game.aimRight = true;

@@ -109,7 +109,8 @@ void Menu::change(int direction) {
     if (direction > 0 && c < 1) c += 0.01f;
     if (direction < 0 && c >= 0) c -= 0.01f;
   } else if (screen_ == LIGHTING && subMode_ == POSITION) {
-    settings_.light.position[selected_] += static_cast<float>(direction);
+    LightState& light = settings_.light;
+    light.setPositionComponent(selected_, light.position[selected_] + static_cast<float>(direction));
   }
 }
 

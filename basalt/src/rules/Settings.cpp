@@ -2,6 +2,11 @@
 
 namespace basalt {
 
+void LightState::markMoved() {
+  static unsigned moves = 0;
+  moved_ = ++moves;
+}
+
 Settings& Settings::instance() {
   static Settings settings;
   return settings;

@@ -7,6 +7,7 @@
 #include <FTGL/ftgl.h>
 
 #include "Menu.h"
+#include "SceneView.h"
 #include "Settings.h"
 #include "Texture.h"
 #include "WinPath.h"
@@ -112,6 +113,8 @@ MenuView::~MenuView() = default;
 void MenuView::directText(const Text& t) { write(font_.get(), t); }
 
 void MenuView::draw(const Menu& menu, const Settings& settings) {
+  // A light placed here keeps its place before the eye.
+  applyLight(settings.light);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
   beginOverlay();

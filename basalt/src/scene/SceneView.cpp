@@ -1,5 +1,3 @@
-// Point sprite parameters are OpenGL 1.4 and 2.0.
-#define GL_GLEXT_PROTOTYPES 1
 #include "SceneView.h"
 
 #include <GL/gl.h>
@@ -39,7 +37,7 @@ void ballColour(int colour, bool textures) {
 
 }  // namespace
 
-bool setUpOpenGL() {
+unsigned setUpOpenGL() {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(45, 1.0, 0.1, 100);
@@ -62,11 +60,16 @@ bool setUpOpenGL() {
   light.enabled = true;
   applyLight(light);
   glEnable(GL_COLOR_MATERIAL);
-  return glGetError() == GL_NO_ERROR;
+  return glGetError();
 }
 
 void applyLight(const LightState& light) {
-  glLightfv(GL_LIGHT1, GL_POSITION, light.position);
+  // OpenGL's light state is one for the process, and so is this record.
+  static unsigned placed = 0;
+  if (light.moved() != placed) {
+    placed = light.moved();
+    glLightfv(GL_LIGHT1, GL_POSITION, light.position);
+  }
   glLightfv(GL_LIGHT1, GL_AMBIENT, light.colour);
   glLightfv(GL_LIGHT1, GL_DIFFUSE, light.colour);
   if (light.enabled)
@@ -77,7 +80,11 @@ void applyLight(const LightState& light) {
 
 SceneView::SceneView() {
   for (int n = 0; n < 8; ++n) colours_[n] = loadTexture(kColourTextures[n], TEXTURE_RGBA_REPEAT);
-  for (int n = 0; n < 6; ++n) sky_[n] = loadTexture(kSkyFaces[n].file, TEXTURE_RGB_CLAMP);
+  float skyColours[6][3];
+  for (int n = 0; n < 6; ++n) {
+    for (float& c : skyColours[n]) c = 0.3f;
+    sky_[n] = loadTexture(kSkyFaces[n].file, TEXTURE_RGB_CLAMP, skyColours[n]);
+  }
   for (int n = 0; n < 4; ++n) flare_[n] = loadTexture(kFlareTextures[n], TEXTURE_RGBA_REPEAT);
   cave_ = loadTexture("Data/cave.png", TEXTURE_RGBA_REPEAT);
 
@@ -103,15 +110,17 @@ SceneView::SceneView() {
     const float v[5] = {static_cast<float>(j) / slices, 1 - static_cast<float>(i) / stacks, x, y, z};
     sphereQuads_.insert(sphereQuads_.end(), v, v + 5);
   };
+  // Each strip runs round the stack against the slices, the lower corner
+  // of a pair first, as GLU's sphere does: a flat-shaded quad takes its
+  // colour from its last corner, so the facets match the moving balls'.
   for (int i = 0; i < stacks; ++i)
-    for (int j = 0; j <= slices; ++j) {
-      corner(i, j);
+    for (int j = slices; j >= 0; --j) {
       corner(i + 1, j);
+      corner(i, j);
     }
   gridLists_ = glGenLists(8);
-  gridWireLists_ = glGenLists(8);
 
-  skybox_ = std::make_unique<Skybox>(sky_);
+  skybox_ = std::make_unique<Skybox>(sky_, skyColours);
   skybox_->build();
   stage_ = std::make_unique<StageMesh>(cave_);
   stage_->build();
@@ -142,19 +151,11 @@ void SceneView::drawBall(const Ball& b, bool textures) {
   glPopMatrix();
 }
 
-void SceneView::compileGrid(const Game& game, unsigned lists, bool lines) {
+void SceneView::compileGrid(const Game& game) {
   const size_t strip = (slices_ + 1) * 2 * 5;
-  // Corner (stack i, slice j) of the sphere, baked at p.
-  auto corner = [&](const Vector3& p, size_t i, size_t j) {
-    const float* q = &sphereQuads_[i * strip + j * 10];
-    glTexCoord2f(q[0], q[1]);
-    glNormal3f(q[2], q[3], q[4]);
-    glVertex3f(p.x + BALL_RADIUS * q[2], p.y + BALL_RADIUS * q[3], p.z + BALL_RADIUS * q[4]);
-  };
   const size_t stacks = sphereQuads_.size() / strip;
   for (int c = 0; c < 8; ++c) {
-    glNewList(lists + c, GL_COMPILE);
-    if (lines) glBegin(GL_LINES);
+    glNewList(gridLists_ + c, GL_COMPILE);
     for (int i = 0; i < GRID_I; ++i)
       for (int j = 0; j < GRID_J; ++j)
         for (int k = 0; k < GRID_K; ++k) {
@@ -162,116 +163,94 @@ void SceneView::compileGrid(const Game& game, unsigned lists, bool lines) {
           if (!b || (b->colour & 7) != c || b->exploding) continue;
           const Vector3 p = b->ray.position;
           for (size_t st = 0; st < stacks; ++st) {
-            if (lines) {
-              // The edges the filled quads show in wire frame, each once:
-              // along the meridians, and around every parallel but the poles.
-              for (size_t sl = 0; sl < static_cast<size_t>(slices_); ++sl) {
-                const float* top = &sphereQuads_[st * strip + sl * 10];
-                const float* bottom = top + 5;
-                glTexCoord2f(top[0], top[1]);
-                glNormal3f(top[2], top[3], top[4]);
-                glVertex3f(p.x + BALL_RADIUS * top[2], p.y + BALL_RADIUS * top[3],
-                           p.z + BALL_RADIUS * top[4]);
-                glTexCoord2f(bottom[0], bottom[1]);
-                glNormal3f(bottom[2], bottom[3], bottom[4]);
-                glVertex3f(p.x + BALL_RADIUS * bottom[2], p.y + BALL_RADIUS * bottom[3],
-                           p.z + BALL_RADIUS * bottom[4]);
-                if (st > 0) {
-                  corner(p, st, sl);
-                  corner(p, st, sl + 1);
-                }
-              }
-            } else {
-              glBegin(GL_QUAD_STRIP);
-              for (size_t v = 0; v < static_cast<size_t>(slices_ + 1) * 2; ++v) {
-                const float* q = &sphereQuads_[st * strip + v * 5];
-                glTexCoord2f(q[0], q[1]);
-                glNormal3f(q[2], q[3], q[4]);
-                glVertex3f(p.x + BALL_RADIUS * q[2], p.y + BALL_RADIUS * q[3],
-                           p.z + BALL_RADIUS * q[4]);
-              }
-              glEnd();
+            glBegin(GL_QUAD_STRIP);
+            for (size_t v = 0; v < static_cast<size_t>(slices_ + 1) * 2; ++v) {
+              const float* q = &sphereQuads_[st * strip + v * 5];
+              glTexCoord2f(q[0], q[1]);
+              glNormal3f(q[2], q[3], q[4]);
+              glVertex3f(p.x + BALL_RADIUS * q[2], p.y + BALL_RADIUS * q[3],
+                         p.z + BALL_RADIUS * q[4]);
             }
+            glEnd();
           }
         }
-    if (lines) glEnd();
     glEndList();
   }
 }
 
 void SceneView::drawGrid(const Game& game, bool textures, bool wireframe) {
-  // The wire frame draws the spheres' edges as lines: the same picture as
-  // filled polygons in line mode, without turning each polygon into lines
-  // every frame.
-  const unsigned lists = wireframe ? gridWireLists_ : gridLists_;
-  unsigned& version = wireframe ? gridWireVersion_ : gridVersion_;
-  bool& built = wireframe ? gridWireBuilt_ : gridBuilt_;
-  if (!built || game.gridVersion() != version) {
-    built = true;
-    version = game.gridVersion();
-    compileGrid(game, lists, wireframe);
+  if (!gridBuilt_ || game.gridVersion() != gridVersion_) {
+    gridBuilt_ = true;
+    gridVersion_ = game.gridVersion();
+    compileGrid(game);
   }
-  // Closed spheres never show their back faces: one-sided lighting and
-  // culling give the same picture for half the work.
-  glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-  if (!wireframe) glEnable(GL_CULL_FACE);
+  // Filled, a closed sphere never shows its back faces: culled, with
+  // one-sided lighting, the picture is the same for half the work. The wire
+  // frame shows them through the front, lit from both sides.
+  if (!wireframe) {
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    glEnable(GL_CULL_FACE);
+  }
   for (int c = 0; c < 8; ++c) {
     ballColour(c, textures);
     bindTexture(colours_[c]);
-    glCallList(lists + c);
+    glCallList(gridLists_ + c);
   }
   glDisable(GL_CULL_FACE);
   glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
 }
 
 void SceneView::queueBurst(const Ball& b) {
+  // A particle is a square 0.08 units wide in the x-y plane around it:
+  // corners upper right, upper left, lower right, lower left.
+  const float h = 0.04f;
   std::vector<float>& out = bursts_[b.colour & 7];
   size_t n = out.size();
-  out.resize(n + static_cast<size_t>(b.explosion.live()) * 3);
+  out.resize(n + static_cast<size_t>(b.explosion.live()) * 12);
   float* w = out.data() + n;
   for (const Particle& p : b.explosion.particles()) {
     if (!p.alive) continue;
-    *w++ = p.position.x;
-    *w++ = p.position.y;
-    *w++ = p.position.z;
+    const float x = p.position.x, y = p.position.y, z = p.position.z;
+    const float corners[12] = {x + h, y + h, z, x - h, y + h, z, x + h, y - h, z, x - h, y - h, z};
+    std::copy(corners, corners + 12, w);
+    w += 12;
   }
 }
 
-// A particle is a textured square 0.08 units wide facing the camera: a point
-// sprite whose size in pixels falls with its distance d as the projection's
-// 0.08 / d does (the square seen by the 45 degree camera over 640 x 480).
-// One vertex a particle instead of four keeps the final win's 200 bursts
-// within a frame.
+// The squares of every burst of a colour in one call: each square is the
+// two triangles of its four corners in strip order, lit, textured with the
+// whole picture of its ball, and drawn as lines in the wire frame like
+// every polygon.
 void SceneView::drawBursts(bool textures) {
   particlesDrawn_ = 0;
-  // The particles write depth like any solid: the ball pictures are
-  // opaque, and what is drawn later behind them must not cover them.
-  glPushAttrib(GL_ENABLE_BIT | GL_POINT_BIT | GL_TEXTURE_BIT);
-  glDisable(GL_LIGHTING);
-  const float pixelsAtUnitDistance = 0.08f * 2.41421356f * std::sqrt(320.0f * 240.0f);
-  const float attenuation[3] = {0, 0, 1};
-  glPointSize(pixelsAtUnitDistance);
-  glPointParameterf(GL_POINT_SIZE_MIN, 1.0f);
-  glPointParameterfv(GL_POINT_DISTANCE_ATTENUATION, attenuation);
-  glEnable(GL_POINT_SPRITE);
-  glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, GL_TRUE);
+  size_t most = 0;
+  for (const auto& v : bursts_) most = std::max(most, v.size() / 12);
+  for (size_t n = squareIndices_.size() / 6; n < most; ++n) {
+    const float uv[8] = {1, 1, 0, 1, 1, 0, 0, 0};
+    squareUV_.insert(squareUV_.end(), uv, uv + 8);
+    const unsigned first = static_cast<unsigned>(n * 4);
+    // The strip's second triangle turns the same way as its first.
+    const unsigned triangles[6] = {first, first + 1, first + 2, first + 2, first + 1, first + 3};
+    squareIndices_.insert(squareIndices_.end(), triangles, triangles + 6);
+  }
+  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glTexCoordPointer(2, GL_FLOAT, 0, squareUV_.data());
+  // The squares face +z: the way the camera looks at them from the start.
+  glNormal3f(0, 0, 1);
   for (int c = 0; c < 8; ++c) {
     std::vector<float>& v = bursts_[c];
     if (v.empty()) continue;
     ballColour(c, textures);
     bindTexture(colours_[c]);
     glVertexPointer(3, GL_FLOAT, 0, v.data());
-    const int points = static_cast<int>(v.size() / 3);
-    glDrawArrays(GL_POINTS, 0, points);
-    particlesDrawn_ += points;
+    const int squares = static_cast<int>(v.size() / 12);
+    glDrawElements(GL_TRIANGLES, squares * 6, GL_UNSIGNED_INT, squareIndices_.data());
+    particlesDrawn_ += squares;
     v.clear();
   }
-  glDisableClientState(GL_VERTEX_ARRAY);
-  glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, GL_FALSE);
-  const float none[3] = {1, 0, 0};
-  glPointParameterfv(GL_POINT_DISTANCE_ATTENUATION, none);
-  glPopAttrib();
+  glPopClientAttrib();
 }
 
 void SceneView::drawLensFlare(const Settings& settings, const Camera& camera) {
@@ -291,10 +270,11 @@ void SceneView::drawLensFlare(const Settings& settings, const Camera& camera) {
     pr[n] = projection[n];
   }
   glGetIntegerv(GL_VIEWPORT, viewport);
+  // Textured as the frame is: without textures the elements are squares of
+  // their colours.
   glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
   glDisable(GL_LIGHTING);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_TEXTURE_2D);
   glDepthMask(GL_FALSE);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   for (int n = 0; n < 15; ++n) {
@@ -330,6 +310,7 @@ void SceneView::drawLensFlare(const Settings& settings, const Camera& camera) {
 
 void SceneView::draw(const Game& game, const Settings& settings, const Camera& camera,
                      int frameMs) {
+  applyLight(settings.light);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
   glEnable(GL_BLEND);
@@ -344,9 +325,8 @@ void SceneView::draw(const Game& game, const Settings& settings, const Camera& c
   }
   gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.target.x, camera.target.y,
             camera.target.z, 0, 1, 0);
-  applyLight(settings.light);
 
-  skybox_->draw();
+  skybox_->draw(settings.textures);
 
   glColor4f(1, 1, 1, 1);
   bindTexture(colours_[0]);

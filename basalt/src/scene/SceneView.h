@@ -19,11 +19,15 @@ class Settings;
 struct Ball;
 struct LightState;
 
-// The OpenGL state every frame starts from; false on an OpenGL error.
-bool setUpOpenGL();
+// The OpenGL state every frame starts from; the OpenGL error it met, 0 for
+// none.
+unsigned setUpOpenGL();
 
-// Light 1 as the settings hold it; the position is placed in the world
-// (call after the camera).
+// Light 1 as the settings hold it: colour and switch every call, the
+// position only when it moved, through the modelview matrix current at the
+// call. Frames call it first thing, before they set their own matrix, so a
+// move is placed as at the moment it was made: in the eye's frame from the
+// menu or at start-up, in the last frame's world in play.
 void applyLight(const LightState& light);
 
 class SceneView {
@@ -44,7 +48,7 @@ class SceneView {
   void drawBall(const Ball& b, bool textures);
   // The grid's balls, one list per colour, made again when the grid changes.
   void drawGrid(const Game& game, bool textures, bool wireframe);
-  void compileGrid(const Game& game, unsigned lists, bool lines);
+  void compileGrid(const Game& game);
   void queueBurst(const Ball& b);
   void drawBursts(bool textures);
   void drawLensFlare(const Settings& settings, const Camera& camera);
@@ -57,9 +61,6 @@ class SceneView {
   unsigned gridLists_ = 0;  // 8 names from here
   unsigned gridVersion_ = 0;
   bool gridBuilt_ = false;
-  unsigned gridWireLists_ = 0;  // the same as lines, for the wire frame
-  unsigned gridWireVersion_ = 0;
-  bool gridWireBuilt_ = false;
   // Unit sphere of the balls as quad strips, a stack each: texture
   // coordinates and normal (= position) per corner.
   static constexpr int slices_ = 15;
@@ -69,8 +70,13 @@ class SceneView {
   std::unique_ptr<Model3D> launcher_;
   std::vector<Model3D> markers_;
   std::unique_ptr<Hud> hud_;
-  // Live particles of this frame by colour: x, y, z each.
+  // Live particles of this frame by colour: the four corners of each
+  // particle's square, x, y, z each.
   std::vector<float> bursts_[8];
+  // The squares' texture coordinates and triangles, for as many squares
+  // as the largest batch so far.
+  std::vector<float> squareUV_;
+  std::vector<unsigned> squareIndices_;
   int particlesDrawn_ = 0;
   int flareDrawn_ = 0;
 };

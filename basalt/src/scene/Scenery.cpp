@@ -10,39 +10,48 @@
 
 namespace basalt {
 
-Skybox::Skybox(const int textures[6]) {
-  for (int n = 0; n < 6; ++n) textures_[n] = textures[n];
+Skybox::Skybox(const int textures[6], const float plainColours[6][3]) {
+  for (int n = 0; n < 6; ++n) {
+    textures_[n] = textures[n];
+    for (int c = 0; c < 3; ++c) plain_[n][c] = plainColours[n][c];
+  }
 }
 
 void Skybox::build() {
   const float half = 37.5f;
-  list_ = glGenLists(1);
-  glNewList(list_, GL_COMPILE);
-  for (int n = 0; n < 6; ++n) {
-    const SkyFace& f = kSkyFaces[n];
-    bindTexture(textures_[n]);
-    glBegin(GL_QUADS);
-    const float corners[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    for (const auto& st : corners) {
-      const float a = 2 * st[0] - 1, b = 2 * st[1] - 1;
-      glTexCoord2f(st[0], st[1]);
-      glVertex3f(half * (f.centre[0] + a * f.right[0] + b * f.down[0]),
-                 half * (f.centre[1] + a * f.right[1] + b * f.down[1]),
-                 half * (f.centre[2] + a * f.right[2] + b * f.down[2]));
+  list_ = glGenLists(2);
+  plainList_ = list_ + 1;
+  // The picture's list, and the plain one of the faces' mean colours.
+  for (unsigned list : {list_, plainList_}) {
+    glNewList(list, GL_COMPILE);
+    for (int n = 0; n < 6; ++n) {
+      const SkyFace& f = kSkyFaces[n];
+      if (list == plainList_)
+        glColor3fv(plain_[n]);
+      else
+        bindTexture(textures_[n]);
+      glBegin(GL_QUADS);
+      const float corners[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      for (const auto& st : corners) {
+        const float a = 2 * st[0] - 1, b = 2 * st[1] - 1;
+        glTexCoord2f(st[0], st[1]);
+        glVertex3f(half * (f.centre[0] + a * f.right[0] + b * f.down[0]),
+                   half * (f.centre[1] + a * f.right[1] + b * f.down[1]),
+                   half * (f.centre[2] + a * f.right[2] + b * f.down[2]));
+      }
+      glEnd();
     }
-    glEnd();
+    glEndList();
   }
-  glEndList();
 }
 
-void Skybox::draw() const {
-  glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
+void Skybox::draw(bool textures) const {
+  glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
   glDisable(GL_LIGHTING);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_TEXTURE_2D);
   glDepthMask(GL_FALSE);
   glColor4f(1, 1, 1, 1);
-  glCallList(list_);
+  glCallList(textures ? list_ : plainList_);
   glPopAttrib();
 }
 

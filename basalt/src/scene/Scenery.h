@@ -8,14 +8,19 @@ namespace basalt {
 
 class Skybox : public Figure {
  public:
-  // The six face textures in the order of kSkyFaces.
-  explicit Skybox(const int textures[6]);
+  // The six face textures in the order of kSkyFaces, and each picture's
+  // mean colour (r, g, b).
+  Skybox(const int textures[6], const float plainColours[6][3]);
   void build() override;
-  // Unlit and behind everything: it writes no depth.
-  void draw() const;
+  // Unlit and behind everything: it writes no depth. With the frame's
+  // texturing off each face is its picture's mean colour (white faces would
+  // hide the white head-up text drawn over the sky).
+  void draw(bool textures) const;
 
  private:
   int textures_[6];
+  float plain_[6][3];
+  unsigned plainList_ = 0;
 };
 
 class StageMesh : public Figure {

@@ -31,7 +31,7 @@ SDL_Surface* convert(SDL_Surface* s, bool alpha) {
 
 }  // namespace
 
-int loadTexture(const std::string& path, int mode) {
+int loadTexture(const std::string& path, int mode, float* meanRGB) {
   const std::string file = winpath::resolve(path);
   SDL_Surface* picture = nullptr;
   if (mode == TEXTURE_BMP_RGBA) {
@@ -64,6 +64,14 @@ int loadTexture(const std::string& path, int mode) {
   for (int y = 0; y < pixels->h; ++y)
     std::memcpy(packed.data() + row * y, source + static_cast<size_t>(pixels->pitch) * y, row);
   SDL_UnlockSurface(pixels);
+  if (meanRGB && !packed.empty()) {
+    const size_t step = alpha ? 4 : 3;
+    double sum[3] = {0, 0, 0};
+    for (size_t n = 0; n < packed.size(); n += step)
+      for (int c = 0; c < 3; ++c) sum[c] += packed[n + c];
+    const double count = static_cast<double>(packed.size() / step) * 255;
+    for (int c = 0; c < 3; ++c) meanRGB[c] = static_cast<float>(sum[c] / count);
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLenum format = alpha ? GL_RGBA : GL_RGB;
   glTexImage2D(GL_TEXTURE_2D, 0, format, pixels->w, pixels->h, 0, format, GL_UNSIGNED_BYTE,

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "DisplayCheck.h"
 #include "Settings.h"
 
 namespace basalt {
@@ -35,12 +36,19 @@ InputEvent translate(const SDL_Event& e) {
 }
 
 bool startVideo() {
+  display::preferWindowSystem();
   // The game has no sound, joystick or CD: asking for them would fail on
   // machines without such devices.
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) return false;
-  if (!SDL_SetVideoMode(640, 480, 32, SDL_HWSURFACE | SDL_OPENGL)) return false;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0 ||
+      !SDL_SetVideoMode(640, 480, 32, SDL_HWSURFACE | SDL_OPENGL)) {
+    display::reportNoWindow("basalt");
+    return false;
+  }
   SDL_EnableUNICODE(1);
-  if (!setUpOpenGL()) return false;
+  if (const unsigned error = setUpOpenGL()) {
+    std::fprintf(stderr, "basalt: OpenGL could not be set up (error 0x%x)\n", error);
+    return false;
+  }
   SDL_WM_SetCaption("Glintara 3D", nullptr);
   return true;
 }
@@ -51,18 +59,9 @@ Application::Application()
       scene_(std::make_unique<SceneView>()),
       menuView_(std::make_unique<MenuView>()) {}
 
-void Application::newGame() {
-  // Made before the old one goes, so that no ball of the new game can sit
-  // where one of the old game was (the run's report tells them apart so).
-  auto fresh = std::make_unique<Game>();
-  game_ = std::move(fresh);
-}
+void Application::newGame() { game_ = std::make_unique<Game>(); }
 
-void Application::setMode(int mode) {
-  if (mode == mode_) return;
-  mode_ = mode;
-  std::fprintf(stderr, "basalt: %s\n", mode == 0 ? "menu" : "game");
-}
+void Application::setMode(int mode) { mode_ = mode; }
 
 bool Application::handleEvent(const SDL_Event& e) {
   const InputEvent in = translate(e);

@@ -36,7 +36,6 @@ class Application {
 
   // Mode 0 menu, 1 game.
   int mode() const { return mode_; }
-  // Says so on standard error when the mode changes.
   void setMode(int mode);
   Game& game() { return *game_; }
   // A fresh game on stage 1 with score 0; the previous one is freed.
@@ -57,7 +56,7 @@ class Application {
 InputEvent translate(const SDL_Event& e);
 
 // SDL with video, the 640 x 480 OpenGL window "Glintara 3D" and the fixed
-// OpenGL state; false on any failure.
+// OpenGL state; false on any failure, said in one line on standard error.
 bool startVideo();
 
 }  // namespace basalt
