@@ -387,7 +387,7 @@ int main(int argc, char** argv) {
       drawScene(s, c, now);
       c.present();
     }
-    SDL_Delay(10);
+    SDL_Delay(30);  // a test scene: no need to keep the processor busy
   }
   SDL_Quit();
   return 0;

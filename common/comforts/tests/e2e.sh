@@ -11,7 +11,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../../../scripts/e2e/comforts.sh"
 
 # A 640 x 480 picture on a wider screen: full screen puts bars at the sides.
-comforts_begin demo 640 480 1280 720
+comforts_begin demo 640 480 960 540
 E2E_SPLIT_STREAMS=1
 RUNDIR=$E2E_OUT/run
 mkdir -p "$RUNDIR"
@@ -47,12 +47,12 @@ comforts_check_marks $BALLS
 comforts_fullscreen_on
 comforts_click_picture 320 240
 comforts_click_picture 639 0
-xdotool mousemove 40 360 click 1
+xdotool mousemove 40 270 click 1
 sleep 0.2
 e2e_check "a click mid-picture arrives at 320,240" e2e_until says "click 1 320 240"
 e2e_check "a click at the top-right pixel arrives at 639,0" e2e_until says "click 1 639 0"
 e2e_check "a click on a bar goes nowhere" test "$(grep -c '^click' "$E2E_STDERR")" = 2
-e2e_check "textures and lists survive the switch" says "textures and lists kept after the switch to 1280 x 720"
+e2e_check "textures and lists survive the switch" says "textures and lists kept after the switch to 960 x 540"
 
 # Marks on and full screen survive a restart.
 e2e_key F3
