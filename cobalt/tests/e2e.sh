@@ -183,6 +183,19 @@ bubbles_of() {
        /<\/BURBUJA>/ { if (e == "si") print f, c, k }' "$1"
 }
 
+# message_shown NAME R G B: quick screenshots NAME-1 ... right after a key,
+# then whether one shows the editor's message in that colour. The message
+# stays 1.5 s, less than a slow screenshot and its check may take.
+message_shown() {
+  local name=$1 k
+  shift
+  e2e_shots "$name" 8 0.1
+  for k in $(seq 8); do
+    e2e_has_colour "$name-$k" 940 530 280 40 "$@" 80 40 && return 0
+  done
+  return 1
+}
+
 start || exit 1
 # Clicks go where things are drawn: the menu text and the editor's bubbles.
 e2e_click 1100 642                 # "Editor de niveles"
@@ -197,9 +210,8 @@ e2e_click 852 435                  # yellow
 e2e_click 557 160                  # (0, 2)
 e2e_click 599 160                  # (0, 3) ...
 e2e_click 599 160 3                # ... erased again with the right button
-e2e_key g
-e2e_check "G saves: Nivel guardado! in green" \
-  e2e_wait_for editor-saved e2e_has_colour editor-saved 940 530 280 40 0 255 0 80 40
+xdotool key g
+e2e_check "G saves: Nivel guardado! in green" message_shown editor-saved 0 255 0
 expected=$'0 0 1\n0 1 1\n0 2 3\n1 0 1'
 e2e_check "the file holds exactly the painted cells" test "$(bubbles_of "$WORK/niveles/nuevo.xml")" = "$expected"
 e2e_check "the file has all 96 cells" test "$(grep -c '<BURBUJA>' "$WORK/niveles/nuevo.xml")" = 96
@@ -207,9 +219,8 @@ before=$(md5sum < "$WORK/niveles/nuevo.xml")
 e2e_click 472 160 3                # erase (0, 0) and (0, 1): (1, 0) now hangs from nothing
 e2e_click 514 160 3
 e2e_click 557 160 3
-e2e_key g
-e2e_check "an invalid layout: Nivel invalido! in red" \
-  e2e_wait_for editor-invalid e2e_has_colour editor-invalid 940 530 280 40 255 0 0 80 40
+xdotool key g
+e2e_check "an invalid layout: Nivel invalido! in red" message_shown editor-invalid 255 0 0
 e2e_check "and the file is untouched" test "$(md5sum < "$WORK/niveles/nuevo.xml")" = "$before"
 e2e_check "no temporary file is left" test "$(ls "$WORK/niveles" | wc -l)" = 4
 e2e_key space
