@@ -32,6 +32,16 @@ e2e_cleanup() {
   wait 2>/dev/null
 }
 
+# e2e_private_env: the game under test reads and writes the player's settings
+# in a folder of this run's own, never the real ~/.config, and plays its sound
+# into SDL's dummy driver unless the test chose a driver (a test that listens
+# uses scripts/e2e/sound.sh).
+e2e_private_env() {
+  export XDG_CONFIG_HOME="$E2E_OUT/config"
+  mkdir -p "$XDG_CONFIG_HOME"
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+}
+
 # e2e_begin NAME WIDTH HEIGHT
 e2e_begin() {
   E2E_NAME=$1
@@ -53,6 +63,7 @@ e2e_begin() {
   done
   export DISPLAY=":$(head -n1 "$fdfile")"
   export SDL_VIDEODRIVER=x11
+  e2e_private_env
   e2e_log "Xvfb on $DISPLAY"
 }
 
