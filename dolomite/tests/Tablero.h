@@ -78,7 +78,7 @@ inline const Evento FIRE = eventoTecla(Evento::TECLA_ABAJO, tecla::ARRIBA);
 // attached, as a landing does.
 inline Posicion aterrizar(Level& l, Color c, Vector3 p) {
   auto b = std::make_shared<Bola>(c, p);
-  return l.board.attach(b);
+  return l.board.attach(b).celda;
 }
 
 }  // namespace dolomite

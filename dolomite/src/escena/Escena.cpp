@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "Comforts.h"
 #include "Marco.h"
 #include "Panel.h"
 
@@ -26,7 +27,8 @@ void listaEn(Vector3 p, GLuint lista) {
 
 class PintorGL : public Pintor {
  public:
-  PintorGL(const MarcoGL* marco, GLuint ladrillo) : marco_(marco), ladrillo_(ladrillo) {}
+  PintorGL(const MarcoGL* marco, GLuint ladrillo, comforts::Comforts* marcas)
+      : marco_(marco), ladrillo_(ladrillo), marcas_(marcas && marcas->marksOn() ? marcas : nullptr) {}
 
   void celda(const Celda& c) override {
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, BLANCO);
@@ -39,6 +41,9 @@ class PintorGL : public Pintor {
     glColor3f(c.r, c.g, c.b);
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, material);
     listaEn(b.position, listaEsfera);
+    // The colour's name gives the mark's shape.
+    if (marcas_)
+      marcas_->drawMark3D(nombreDeColor(c), b.position.x, b.position.y, b.position.z, RADIO_BOLA);
   }
 
   void flecha(const Flecha& f) override {
@@ -76,6 +81,7 @@ class PintorGL : public Pintor {
  private:
   const MarcoGL* marco_;
   GLuint ladrillo_;
+  comforts::Comforts* marcas_;
 };
 
 }  // namespace
@@ -124,10 +130,12 @@ void drawFrame(const Escena& e) {
   const Vector3 eye = e.camera->eye();
   gluLookAt(eye.x, eye.y, eye.z, 0, 0, 0, 0, 1, 0);
 
-  PintorGL pintor(e.marco, e.brickTexture);
+  PintorGL pintor(e.marco, e.brickTexture, e.marcas);
   glPushMatrix();
   e.level->draw(pintor);
   glPopMatrix();
+  // Before the panel: its messages clear the picture, marks included.
+  if (e.marcas) e.marcas->flushMarks();
 
   if (e.panel) {
     const Level& l = *e.level;

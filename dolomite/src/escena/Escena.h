@@ -8,6 +8,10 @@
 #include "Ajustes.h"
 #include "Level.h"
 
+namespace comforts {
+class Comforts;
+}
+
 namespace dolomite {
 
 class MarcoGL;
@@ -28,9 +32,12 @@ struct Escena {
   const MarcoGL* marco = nullptr;  // may be null: no frame model
   GLuint brickTexture = 0;
   HudPanel* panel = nullptr;
+  // Colour marks on every ball while the player has them on (F3); null: none.
+  comforts::Comforts* marcas = nullptr;
 };
 
-// Clears, places the camera, draws the level and the panel, and then sets
+// Clears, places the camera, draws the level (with the balls' marks) and the
+// panel, and then sets
 // the switches (textures, wire frame, shading, light) for the next frame.
 void drawFrame(const Escena& e);
 void applySettings(const Ajustes& a);

@@ -73,6 +73,13 @@ void CameraState::handleEvent(const Evento& e) {
   }
 }
 
+void CameraState::inicio() {
+  const CameraState start;
+  z = start.z;
+  a = start.a;
+  b = start.b;
+}
+
 int RelojSimulado::simulated(int realMs, float speed) {
   carry_ += double(realMs) * double(speed);
   const double whole = std::floor(carry_);

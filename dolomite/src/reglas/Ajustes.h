@@ -44,6 +44,8 @@ struct CameraState {
 
   void handleEvent(const Evento& e);
   Vector3 eye() const { return {b / 10, a / -10, z}; }
+  // The eye back where the game starts it; a drag under way goes on from there.
+  void inicio();
 };
 
 // Turns real milliseconds into whole simulated ones. The fraction a

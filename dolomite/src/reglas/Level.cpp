@@ -43,10 +43,16 @@ void Level::advance(int ms) {
 }
 
 void Level::interact() {
-  rightWall.rebound(*activeBall);
-  leftWall.rebound(*activeBall);
+  if (rightWall.rebound(*activeBall)) anotar({Suceso::REBOTE});
+  if (leftWall.rebound(*activeBall)) anotar({Suceso::REBOTE});
   if (board.touches(*activeBall)) {
-    board.attach(activeBall);
+    const Aterrizaje a = board.attach(activeBall);
+    if (a.estallidas > 0) {
+      anotar({Suceso::ESTALLIDO, a.estallidas});
+      if (a.caidas > 0) anotar({Suceso::CAIDA, a.caidas});
+    } else {
+      anotar({Suceso::PEGADA});
+    }
     reserva.reload();
     activeBall = reserva.current();
   }
@@ -55,10 +61,27 @@ void Level::interact() {
   if (state != PLAYING) return;
   if (floor.y > board.bottom()) state = LOST;
   if (board.top() == 0) state = WON;
+  if (state == LOST) anotar({Suceso::PERDIDO});
+  if (state == WON) anotar({Suceso::GANADO});
 }
 
 void Level::handleEvent(const Evento& e) {
-  if (state == PLAYING || e.tipo == Evento::TECLA_ARRIBA) arrow.handleEvent(e);
+  if (state == PLAYING || e.tipo == Evento::TECLA_ARRIBA) {
+    const bool cargada = arrow.loaded != nullptr;
+    arrow.handleEvent(e);
+    if (cargada && !arrow.loaded) anotar({Suceso::DISPARO});
+  }
+}
+
+std::vector<Suceso> Level::tomarSucesos() {
+  std::vector<Suceso> s;
+  s.swap(sucesos_);
+  return s;
+}
+
+void Level::anotar(Suceso s) {
+  if (sucesos_.size() >= MAX_SUCESOS) sucesos_.erase(sucesos_.begin());
+  sucesos_.push_back(s);
 }
 
 void Level::draw(Pintor& p) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Bola.h"
 #include "Dibujable.h"
@@ -11,6 +12,7 @@
 #include "Flecha.h"
 #include "Reserva.h"
 #include "Suelo.h"
+#include "Sucesos.h"
 #include "TechoH.h"
 
 namespace dolomite {
@@ -24,6 +26,8 @@ class Level : public Dibujable, public Score {
   // moves 0.048 units in it, far less than a ball's width, so a long or
   // sped-up frame cannot carry it through a ball.
   static constexpr int MAX_STEP = 16;
+  // Notes kept for nobody are let go beyond this many (a frame makes a few).
+  static constexpr size_t MAX_SUCESOS = 64;
   // Everything comes to rest well within a minute (the slowest shot, at the
   // widest angle, climbs the board in about 14 s), so a longer frame (a
   // machine waking from sleep) is cut to this rather than stepped through.
@@ -54,6 +58,10 @@ class Level : public Dibujable, public Score {
   void handleEvent(const Evento& e) override;
   void draw(Pintor& p) const override;
 
+  // What happened since the last call (shots, rebounds, landings, bursts,
+  // falls, the win or the loss), oldest first.
+  std::vector<Suceso> tomarSucesos();
+
   int state = PLAYING;
   int levelNumber = 0;
   int points = 0;
@@ -65,6 +73,11 @@ class Level : public Dibujable, public Score {
   TechoH board{&falling, this};
   Reserva reserva;
   std::shared_ptr<Bola> activeBall;
+
+ private:
+  void anotar(Suceso s);
+
+  std::vector<Suceso> sucesos_;
 };
 
 }  // namespace dolomite

@@ -4,12 +4,11 @@
 
 namespace dolomite {
 
-void Pared::rebound(Bola& ball) const {
-  if (x > 0) {
-    if (ball.position.x > x - RADIO_BOLA && ball.velocity.x > 0) ball.velocity.x = -ball.velocity.x;
-  } else {
-    if (ball.position.x < x + RADIO_BOLA && ball.velocity.x < 0) ball.velocity.x = -ball.velocity.x;
-  }
+bool Pared::rebound(Bola& ball) const {
+  const bool vuelve = x > 0 ? ball.position.x > x - RADIO_BOLA && ball.velocity.x > 0
+                            : ball.position.x < x + RADIO_BOLA && ball.velocity.x < 0;
+  if (vuelve) ball.velocity.x = -ball.velocity.x;
+  return vuelve;
 }
 
 }  // namespace dolomite

@@ -18,9 +18,9 @@ class Bola;
 class Pared : public Dibujable {
  public:
   explicit Pared(float x) : x(x) {}
-  // Turns the ball back when it reaches the wall moving towards it. Its
-  // position is left as it is.
-  void rebound(Bola& ball) const;
+  // Turns the ball back when it reaches the wall moving towards it (true
+  // when it did). Its position is left as it is.
+  bool rebound(Bola& ball) const;
   float x;
   float z = 0;
 };

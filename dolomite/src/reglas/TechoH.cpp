@@ -120,7 +120,8 @@ void TechoH::markHanging() {
       [](Celda& c) { c.visited = true; });
 }
 
-void TechoH::dropLoose() {
+int TechoH::dropLoose() {
+  int dropped = 0;
   for (int k = 0; k < top_; ++k)
     for (int i = 0; i < cellsInRow(k); ++i) {
       Celda& c = rows_[k][i];
@@ -128,8 +129,10 @@ void TechoH::dropLoose() {
         // The ball joins the falling list itself (or is let go when it is full).
         std::shared_ptr<Enceldable> ball = std::move(c.occupant);
         ball->drop(*falling_, *score_);
+        ++dropped;
       }
     }
+  return dropped;
 }
 
 void TechoH::trim() {
@@ -141,13 +144,15 @@ void TechoH::trim() {
   while (top_ > 0 && empty(top_ - 1)) --top_;
 }
 
-Posicion TechoH::attach(std::shared_ptr<Bola> ball) {
+Aterrizaje TechoH::attach(std::shared_ptr<Bola> ball) {
   // An empty row always lies below the lowest ball.
   addRow();
+  Aterrizaje result;
   const Posicion at = nearestEmpty(ball->position);
+  result.celda = at;
   if (at.fila < 0) {
     trim();  // all 50 rows full: there is nowhere to put the ball
-    return at;
+    return result;
   }
   Celda& cell = rows_[at.fila][at.columna];
   ball->position = cell.centre;
@@ -155,14 +160,16 @@ Posicion TechoH::attach(std::shared_ptr<Bola> ball) {
   cell.occupant = std::move(ball);
 
   clearVisited();
-  if (countGroup(at, colour) > 2) {
+  const int group = countGroup(at, colour);
+  if (group > 2) {
     burstGroup(at, colour);
+    result.estallidas = group;
     clearVisited();
     markHanging();
-    dropLoose();
+    result.caidas = dropLoose();
   }
   trim();
-  return at;
+  return result;
 }
 
 float TechoH::bottom() const {

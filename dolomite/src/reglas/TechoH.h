@@ -32,6 +32,13 @@ struct Posicion {
   bool operator==(const Posicion& o) const { return fila == o.fila && columna == o.columna; }
 };
 
+// Where a landing ball went and what it set off.
+struct Aterrizaje {
+  Posicion celda;      // fila -1: the board had no empty cell left
+  int estallidas = 0;  // balls of its group that burst (0, or 3 and more)
+  int caidas = 0;      // balls cut loose that fell
+};
+
 class TechoH : public Dibujable {
  public:
   static constexpr int FILAS = 50;
@@ -66,8 +73,8 @@ class TechoH : public Dibujable {
   bool touches(const Bola& ball) const;
   // Snaps a ball that touched the board into the nearest empty cell, bursts
   // its group when it has three or more balls, drops what no longer hangs
-  // from row 0, and trims the empty rows at the bottom. Returns the cell.
-  Posicion attach(std::shared_ptr<Bola> ball);
+  // from row 0, and trims the empty rows at the bottom.
+  Aterrizaje attach(std::shared_ptr<Bola> ball);
   // Height of the lowest row's bottom edge: the level is lost once the floor
   // is above it.
   float bottom() const;
@@ -87,7 +94,7 @@ class TechoH : public Dibujable {
   int countGroup(Posicion from, Color colour);
   void burstGroup(Posicion from, Color colour);
   void markHanging();
-  void dropLoose();
+  int dropLoose();  // returns how many fell
   void trim();
 
   std::array<std::array<Celda, COLUMNAS>, FILAS> rows_;

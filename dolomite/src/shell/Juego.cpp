@@ -7,12 +7,16 @@
 #include <exception>
 
 #include "ArchivoNivel.h"
+#include "Comforts.h"
 #include "DisplayCheck.h"
 #include "Escena.h"
 #include "Marco.h"
 #include "ModeloMarco.h"
 #include "Panel.h"
+#include "Player.h"
 #include "SelectorNivel.h"
+#include "SonidoJuego.h"
+#include "Teclas.h"
 
 namespace dolomite {
 
@@ -57,7 +61,15 @@ std::unique_ptr<MarcoGL> leerMarcoGL() {
 
 }  // namespace
 
-Juego::Juego() : currentLevel(std::make_unique<Level>()) {}
+Juego::Juego(settings::Settings ajustesJugador, bool silencio)
+    : config(std::move(ajustesJugador)), currentLevel(std::make_unique<Level>()) {
+  sound::PlayerOptions opciones;
+  opciones.edition = "dolomite";
+  opciones.settings = &config;
+  opciones.mute = silencio;
+  player = std::make_unique<sound::Player>(opciones);
+  sonido = std::make_unique<SonidoJuego>(*player);
+}
 
 Juego::~Juego() { cerrarVentana(); }
 
@@ -67,18 +79,28 @@ bool Juego::abrirVentana(int& argc, char** argv) {
     display::reportNoWindow("dolomite");
     return false;
   }
-  if (!SDL_SetVideoMode(ANCHO, ALTO, 32, SDL_HWSURFACE | SDL_OPENGL | SDL_DOUBLEBUF)) {
+  comodidades = std::make_unique<comforts::Comforts>("dolomite", ANCHO, ALTO, teclas(), config);
+  if (!comodidades->openWindow(SDL_HWSURFACE | SDL_OPENGL | SDL_DOUBLEBUF)) {
     display::reportNoWindow("dolomite");
+    comodidades.reset();
     SDL_Quit();
     return false;
   }
   ventanaAbierta_ = true;
   SDL_WM_SetCaption("Glintara", nullptr);
+  comodidades->onSound([this] { player->toggle(); });
+  // Home: the camera back where the game starts it.
+  comodidades->onHome([this] { camera.inicio(); });
+  // The first frame's step is the time since SDL started, as the game has
+  // always had it, the time spent opening the window included.
+  lastTick = comodidades->ticks() - SDL_GetTicks();
   // After the window: without a display GLUT would end the process with a
   // message of its own.
   glutInit(&argc, argv);
   return true;
 }
+
+void Juego::abrirSonido() { player->open(); }
 
 void Juego::cerrarVentana() {
   if (!ventanaAbierta_) return;
@@ -87,6 +109,8 @@ void Juego::cerrarVentana() {
   if (brickTexture) glDeleteTextures(1, &brickTexture);
   brickTexture = 0;
   liberarEscena();
+  player->close();
+  comodidades.reset();
   SDL_Quit();
   ventanaAbierta_ = false;
 }
@@ -104,13 +128,17 @@ void Juego::iniciar() {
 void Juego::cuadro() {
   procesarEventos();
   avanzar();
+  sonar();
   dibujar();
-  SDL_GL_SwapBuffers();
+  presentar();
 }
 
 void Juego::procesarEventos() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // F1, F2, F3, F11 and Home first; the rest with mouse positions in the
+    // game's own 640 x 480.
+    if (comodidades->filterEvent(e)) continue;
     const Evento ev = traducir(e);
     if (ev.tipo == Evento::SALIR) ajustes.running = false;
     camera.handleEvent(ev);
@@ -122,10 +150,20 @@ void Juego::procesarEventos() {
 }
 
 void Juego::avanzar() {
-  const unsigned now = SDL_GetTicks();
+  // Game time stands still while the key help shows.
+  const unsigned now = comodidades->ticks();
   const unsigned dt = now - lastTick;
   lastTick = now;
+  if (comodidades->helpShown()) return;
   currentLevel->frame(reloj.simulated(int(dt), ajustes.simulationSpeed));
+}
+
+void Juego::sonar() {
+  sonido->quieto(ajustes.pausedFlag, comodidades && comodidades->helpShown(),
+                 ajustes.simulationSpeed <= 0);
+  sonido->oir(sucesos_);
+  sucesos_.clear();
+  sonido->oir(currentLevel->tomarSucesos());
 }
 
 void Juego::dibujar() {
@@ -136,20 +174,39 @@ void Juego::dibujar() {
   e.marco = marco.get();
   e.brickTexture = brickTexture;
   e.panel = panel.get();
+  e.marcas = comodidades.get();
   drawFrame(e);
 }
 
+void Juego::presentar() {
+  if (comodidades)
+    comodidades->present();
+  else
+    SDL_GL_SwapBuffers();
+}
+
 void Juego::chooseLevel() {
+  // A full screen holds the keyboard and the mouse to itself: the chooser,
+  // another window, would get neither and could never close. It is shown
+  // over the game's window instead, and the full screen comes back after.
+  const bool pantallaCompleta = comodidades->fullScreen();
+  if (pantallaCompleta) {
+    comodidades->setFullScreen(false);
+    dibujar();  // the game behind the chooser, as it was
+    presentar();
+  }
   try {
     const std::optional<std::string> archivo = elegirArchivoNivel();
-    if (archivo) cargarNivel(*archivo);
+    if (archivo)
+      sucesos_.push_back({cargarNivel(*archivo) ? Suceso::NIVEL_ELEGIDO : Suceso::NIVEL_RECHAZADO});
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "dolomite: choosing a level failed: %s\n", ex.what());
   } catch (...) {
     std::fprintf(stderr, "dolomite: choosing a level failed\n");
   }
+  if (pantallaCompleta) comodidades->setFullScreen(true);
   // The game stood still while the chooser was open.
-  lastTick = SDL_GetTicks();
+  lastTick = comodidades->ticks();
 }
 
 bool Juego::cargarNivel(const std::string& archivo) {

@@ -1,15 +1,22 @@
 // dolomite: a bubble shooter on a hexagonal board. Starts on an empty board;
-// l picks a level file, h shows the keys.
+// l picks a level file, h shows the keys (F1 the keys every edition shares).
+// --mute starts it without sound.
 #include <SDL.h>
 
 #include "HeapTuning.h"
 #include "Juego.h"
+#include "Settings.h"
+#include "SoundEvent.h"
 
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
-  dolomite::Juego juego;
+  const bool silencio = sound::takeMuteFlag(argc, argv);
+  dolomite::Juego juego(settings::Settings::loadDefault(), silencio);
   if (!juego.abrirVentana(argc, argv)) return 1;
   juego.iniciar();
+  // The first frame is on screen before the audio device is opened.
+  juego.cuadro();
+  juego.abrirSonido();
   while (juego.ajustes.running) juego.cuadro();
   juego.cerrarVentana();
   return 0;

@@ -1,6 +1,7 @@
 // dolomite benchmark: the frame time of the game at its window size on the
-// fullest shipped level, as the frame loop draws it (rules, scene, panel,
-// buffer swap), and the rules' share. Runs in the runtime folder under an X
+// fullest shipped level, as the frame loop draws it (rules, sound, scene,
+// panel, colour marks when they are on, the frame shown), and the rules'
+// share. Runs in the runtime folder under an X
 // display (scripts/bench.sh dolomite starts Xvfb). The game has no frame
 // cap, so frames per second are reported as well.
 #include <GL/gl.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "ArchivoNivel.h"
+#include "Comforts.h"
 #include "FrameTimes.h"
 #include "HeapTuning.h"
 #include "Juego.h"
@@ -29,7 +31,9 @@ Juego* juego() {
   static char nombre[] = "dolomite_bench";
   static char* argv[] = {nombre, nullptr};
   int argc = 1;
-  auto* nuevo = new Juego;
+  // Settings held in memory only (marks and full screen off), the sound
+  // never opened: as a player has them by default, without a sound card.
+  auto* nuevo = new Juego(settings::Settings(), true);
   if (!nuevo->abrirVentana(argc, argv)) return nullptr;
   nuevo->iniciar();
   if (!nuevo->cargarNivel(NIVEL)) return nullptr;
@@ -46,8 +50,9 @@ Evento fuego() {
 
 // Textures, wire frame, help shown, shots flying (fired as soon as one is
 // loaded, the arrow swinging; the level read again when it ends, inside the
-// frame as the game would).
-void cuadros(benchmark::State& state, bool texturas, bool alambre, bool ayuda, bool disparos) {
+// frame as the game would), colour marks on every ball.
+void cuadros(benchmark::State& state, bool texturas, bool alambre, bool ayuda, bool disparos,
+             bool marcas = false) {
   Juego* j = juego();
   if (!j) {
     state.SkipWithError("no OpenGL window");
@@ -57,6 +62,7 @@ void cuadros(benchmark::State& state, bool texturas, bool alambre, bool ayuda, b
   j->ajustes.texturesOn = texturas;
   j->ajustes.wireframeOn = alambre;
   j->ajustes.helpShown = ayuda;
+  j->comodidades->setMarksOn(marcas);
   int cuadro = 0;
   benchframe::timeFrames(state, [&] {
     if (j->currentLevel->state != Level::PLAYING) j->cargarNivel(NIVEL);
@@ -66,24 +72,29 @@ void cuadros(benchmark::State& state, bool texturas, bool alambre, bool ayuda, b
       if (l.arrow.loaded) l.handleEvent(fuego());
     }
     l.frame(16);
+    j->sonar();
     j->dibujar();
-    SDL_GL_SwapBuffers();
+    j->presentar();
     ++cuadro;
   });
   state.SetLabel(std::string(j->ajustes.texturesOn ? "textures" : "no textures") +
                  (j->ajustes.wireframeOn ? ", wire frame" : "") +
-                 (j->ajustes.helpShown ? ", help" : "") + (disparos ? ", shots" : ""));
+                 (j->ajustes.helpShown ? ", help" : "") + (disparos ? ", shots" : "") +
+                 (marcas ? ", marks" : ""));
   j->ajustes = Ajustes();
+  j->comodidades->setMarksOn(false);
 }
 
 void BM_Cuadro(benchmark::State& state) {
-  cuadros(state, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0, state.range(3) != 0);
+  cuadros(state, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0, state.range(3) != 0,
+          state.range(4) != 0);
 }
 BENCHMARK(BM_Cuadro)
-    ->Args({1, 0, 0, 0})
-    ->Args({1, 0, 1, 1})
-    ->Args({0, 0, 0, 0})
-    ->Args({1, 1, 0, 0})
+    ->Args({1, 0, 0, 0, 0})
+    ->Args({1, 0, 1, 1, 0})
+    ->Args({0, 0, 0, 0, 0})
+    ->Args({1, 1, 0, 0, 0})
+    ->Args({1, 0, 0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();
