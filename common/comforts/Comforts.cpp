@@ -53,7 +53,7 @@ constexpr Uint32 kHelpFrameMs = 16;     // frames while help shows need not come
 
 struct QueuedMark {
   Vec4 centre, axisU, axisV;  // clip space: centre and the mark's two half-axes
-  float depth;                // eye distance, for drawing far marks first
+  float depth;                // depth from the viewer, for drawing far marks first
   MarkShape shape;
   bool overAll;               // a 2-D mark: no depth test
 };
@@ -680,8 +680,12 @@ void Comforts::drawMark3D(MarkShape shape, float x, float y, float z, float radi
   // upright, just in front of the bubble's nearest point: the bubble itself
   // never hides it, a bubble in front of it does. It sits on the line of
   // sight through the bubble's centre and is sized to look as it would there.
-  const float zFront = ce.z + r * 1.02f;
   const bool perspective = proj[11] != 0;
+  // The viewer is on the +z side for every usual projection; one that keeps
+  // eye z as depth (the identity, or glOrtho with near beyond far) puts it on
+  // the -z side.
+  const float toViewer = !perspective && proj[10] > 0 ? -1.0f : 1.0f;
+  const float zFront = ce.z + toViewer * r * 1.02f;
   float k = 1;
   if (perspective) {
     if (ce.z >= 0 || zFront >= 0) return;  // behind the eye, or the eye inside the bubble
@@ -730,7 +734,7 @@ void queueMark(std::vector<QueuedMark>& out, const float* proj, const GLint* vp,
   if (pixels > 0 && pixels < leastPixels) half *= leastPixels / pixels;
   m.axisU = {pu.x * half, pu.y * half, pu.z * half, pu.w * half};
   m.axisV = {pv.x * half, pv.y * half, pv.z * half, pv.w * half};
-  m.depth = -eye.z;
+  m.depth = m.centre.z / m.centre.w;  // grows away from the viewer, whichever way eye z runs
   m.shape = shape;
   m.overAll = overAll;
   out.push_back(m);
