@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # End-to-end test of dolomite: runs the real program under Xvfb, drives it
 # with X key and mouse events (its FLTK level chooser too), reads the panel
-# with OCR and checks screenshots, output streams and exit statuses; and runs
-# it where no window can be opened.
+# with OCR and checks screenshots, output streams and exit statuses; listens
+# to its sound through SDL's disk driver; tries the keys every edition shares
+# (F1 help, F2 sound, F3 marks, F11 full screen, Home) on a screen larger than
+# the window; and runs it where no window can be opened.
 # Usage: e2e.sh PROGRAM RUNDIR
 set -u
 PROGRAM=$1
 RUNDIR=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../../scripts/e2e/harness.sh"
+. "$HERE/../../scripts/e2e/sound.sh"
+. "$HERE/../../scripts/e2e/comforts.sh"
 
-e2e_begin dolomite 640 480
+# A 16:10 screen: the game's 640 x 480 window sits at its top-left corner,
+# and full screen shows the picture 1.25 times larger between black bars.
+comforts_begin dolomite 640 480 960 600
+e2e_sound_dummy
 WORK=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
 E2E_SPLIT_STREAMS=1
@@ -116,6 +123,19 @@ keep_output() {
   cp "$E2E_STDOUT" "$E2E_OUT/$SCENARIO.out"
   cp "$E2E_STDERR" "$E2E_OUT/$SCENARIO.err"
 }
+# settled NAME: two screenshots 0.3 s apart agree (nothing moves); NAME is the
+# last.
+settled() {
+  local i
+  e2e_shot "$1"
+  for i in $(seq 40); do
+    sleep 0.3
+    e2e_shot "$1-next"
+    e2e_same "$1" "$1-next" 0 0 "$COMFORTS_SW" "$COMFORTS_SH" 10 2>/dev/null && return 0
+    mv "$E2E_OUT/$1-next.png" "$E2E_OUT/$1.png"
+  done
+  return 1
+}
 # plain SHOT X Y W H: drawn (not black) but without a pattern.
 plain() {
   local d
@@ -126,6 +146,7 @@ plain() {
 
 # ------------------------------------------------------------------- play
 start play
+e2e_sound_capture "$E2E_OUT/sound.raw"
 cp "$HERE/fixtures/estallido.xml" "$HERE/fixtures/ganado.xml" "$HERE/fixtures/perdido.xml" "$WORK/run/"
 # ASan wants to be the first library; the counting one comes first here.
 launch ${GLRELEASE:+LD_PRELOAD=$GLRELEASE GLRELEASE_OUT=$WORK/glrelease.txt \
@@ -168,7 +189,9 @@ e2e_check "chooser: a new level starts with Puntaje: 0" says level "$SCORE" "Pun
 e2e_check "chooser: the next ball's colour is named" e2e_wait_for colour-name names_colour colour-name
 e2e_check "the arrow holds a ball that can burst" [ "$colour" != grey ]
 
+e2e_sound_mark
 e2e_key Up
+e2e_check "the shot and the burst are heard" e2e_sound_heard_after "$E2E_SOUND_MARK"
 e2e_check "the shot bursts a group of three: Puntaje: 60" e2e_wait_for burst says burst "$SCORE" "Puntaje: 60"
 e2e_check "the group is gone from the board" e2e_changed level burst $BOARD 300
 e2e_check "no ball dropped into the field" e2e_dark burst $FIELD 0.01
@@ -187,11 +210,17 @@ e2e_shot cancelled
 e2e_check "cancelling keeps the board" e2e_same burst cancelled $BOARD 50
 e2e_check "cancelling keeps the points" says cancelled "$SCORE" "Puntaje: 60"
 
+# F2 turns the sound off (the pause's cues below are not heard) and the
+# choice is kept for the next start.
+e2e_sound_mark
+e2e_key F2
+e2e_check "F2 turns the sound off and it is remembered" e2e_until e2e_sound_setting_is sound off
 e2e_key p
 e2e_check "p shows Paused" e2e_wait_for paused says paused "$MESSAGE" "Paused"
 e2e_check "on a black screen" e2e_dark paused $BOARD 0.01
 e2e_key p
 e2e_check "p again shows the board" e2e_wait_for resumed e2e_same burst resumed $BOARD 50
+e2e_check "after F2 the pause is not heard" e2e_sound_silent_after "$E2E_SOUND_MARK" 64 1000
 
 e2e_key 2
 e2e_check "2: wire frame" e2e_wait_for wire e2e_changed burst wire $PILLAR 500
@@ -199,13 +228,52 @@ e2e_key 2 1
 e2e_check "1: no textures, the bricks are plain" e2e_wait_for plain e2e_changed burst plain $PILLAR 500
 e2e_key 1
 
+# ------------------------------------ the keys every edition shares
+comforts_check_marks $BOARD 300
+
+# F1 over a shot flying at a fifth of the speed: the help is read, the shot
+# stands still behind it and keys pressed meanwhile do nothing; it flies on
+# once the help is closed.
+e2e_key KP_Subtract KP_Subtract KP_Subtract KP_Subtract
+e2e_key Up
+comforts_check_help pantalla e2e_key 2 Left
+e2e_check "after the help the shot flies on" \
+  e2e_wait_for flying e2e_changed help-before flying 180 60 280 340 100
+e2e_key KP_Add KP_Add KP_Add KP_Add
+
+comforts_fullscreen_on
+# Home, after a right-drag in full screen has turned the camera.
+e2e_check "full screen: the game comes to rest" settled home-before
+comforts_at 320 240
+from="$COMFORTS_PX $COMFORTS_PY"
+comforts_at 380 200
+xdotool mousemove $from mousedown 3
+sleep 0.1
+xdotool mousemove "$COMFORTS_PX" "$COMFORTS_PY"
+sleep 0.1
+xdotool mouseup 3
+e2e_check "a right-drag turns the camera" \
+  e2e_wait_for turned e2e_changed home-before turned $(comforts_region $BOARD) 300
+e2e_key Home
+e2e_check "Home puts it back where the game starts it" \
+  e2e_wait_for home e2e_same home-before home 0 0 "$COMFORTS_SW" "$COMFORTS_SH" 20
+
 # A level without a ball is won in its first frame, one of fourteen rows
-# lost: each message alone on a black screen.
+# lost: each message alone on a black screen. The chooser of the first
+# opens over a full-screen game (which shows it over its window).
 pick ganado.xml
-e2e_check "a level without balls: GANO !!!" e2e_wait_for won says won "$MESSAGE" "GANO !!!"
-e2e_check "on a black screen" e2e_dark won $BOARD 0.01
+e2e_check "a level without balls: GANO !!!" \
+  e2e_wait_for won says won "$(comforts_region $MESSAGE)" "GANO !!!"
+e2e_check "the chooser gone, the game is full screen again" comforts_full_window
+e2e_check "on a black screen" e2e_dark won $(comforts_region $BOARD) 0.01
+comforts_fullscreen_off
 pick perdido.xml
 e2e_check "fourteen rows: PERDIO !!" e2e_wait_for lost says lost "$MESSAGE" "PERDIO !!"
+
+# Marks and full screen on, for the next start to bring back.
+e2e_key F3 F11
+e2e_check "marks and full screen are remembered" \
+  e2e_until eval '[ "$(comforts_setting marks)" = on ] && [ "$(comforts_setting fullscreen.dolomite)" = on ]'
 
 e2e_key q
 e2e_check "q ends with status 0" e2e_exits_with 0
@@ -217,8 +285,26 @@ keep_output
 # -------------------------------------------- a file that is not a level
 start broken
 printf '<nivel numero="4"><filas><fila indice="0">' > "$WORK/run/roto.xml"
-launch
+# The last game's choices come back: full screen, the marks, no sound.
+e2e_sound_capture "$E2E_OUT/sound-broken.raw"
+e2e_check "restart: full screen again" comforts_launch "$PROGRAM" "$WORK/run"
+GAME=$(timeout 20 xdotool search --sync --onlyvisible --name '^Glintara$' | head -n1)
+e2e_check "restart: the game is drawn" \
+  e2e_wait_for restart e2e_has_colour restart $(comforts_region $PILLAR) 125 55 35 30 2000
+sleep 1  # the magazine loads the arrow
+e2e_shot marks-kept
+e2e_key F3
+e2e_check "restart: the balls were marked" \
+  e2e_wait_for marks-dropped e2e_changed marks-kept marks-dropped $(comforts_region 60 380 300 100) 30
+e2e_check "restart: no sound, the audio device left alone" e2e_sound_nothing_captured
+comforts_fullscreen_off
+focus_game
+# F2 turns the sound on; the refusal of a file that is no level is heard.
+e2e_sound_mark
+e2e_key F2
+e2e_check "F2 turns the sound on" e2e_until e2e_sound_setting_is sound on
 pick roto.xml
+e2e_check "broken file: the refusal is heard" e2e_sound_heard_after "$E2E_SOUND_MARK"
 e2e_check "broken file: one line on standard error names it and why" \
   e2e_until stderr_has 'level "'"$WORK/run/roto.xml"'" not loaded: Error'
 sleep 0.5
@@ -232,9 +318,10 @@ keep_output
 
 # ------------------------------------- no font, no brick picture: plays on
 start no-font
+e2e_sound_capture "$E2E_OUT/sound-muted.raw"
 rm "$WORK/run/arial.ttf" "$WORK/run/ladrillo.png"
 launch_plain() {
-  e2e_launch "$PROGRAM" "$WORK/run" || return 1
+  e2e_launch "$PROGRAM" "$WORK/run" --mute || return 1
   GAME=$(timeout 20 xdotool search --sync --onlyvisible --name '^Glintara$' | head -n1)
   focus_game
   e2e_wait_for no-font e2e_lit no-font $PILLAR 0.1
@@ -245,6 +332,9 @@ e2e_check "no picture: IMG_Load says so on standard output" \
   grep -q '^IMG_Load: .*ladrillo.png' "$E2E_STDOUT"
 e2e_check "no picture: the frame is drawn plain" plain no-font 130 150 40 200
 e2e_check "no font: no text in the panel" e2e_dark no-font 550 5 85 25 0.005
+e2e_key p p
+e2e_check "--mute: the pause is not heard, no device opened" e2e_sound_nothing_captured
+e2e_check "--mute: the sound stays on for the next start" e2e_sound_setting_is sound on
 e2e_key q
 e2e_check "no font: q ends with status 0" e2e_exits_with 0
 keep_output
