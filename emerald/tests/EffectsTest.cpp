@@ -1,6 +1,7 @@
 // Effect timing, the status panel's layout, lights and picture helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -174,6 +175,25 @@ TEST(Effects, LightPresetsLeaveTheWhiteSpotWhereTheyShould) {
   EXPECT_NEAR(0, b, 2e-3);
   spotSwing(45, a, b);
   EXPECT_NEAR(a, b, 2e-3);
+}
+
+// Lit spheres keep their vertices at most 4 pixels apart around the outline,
+// up to the finest sphere.
+TEST(Effects, LitSpheresKeepTheirVerticesFourPixelsApart) {
+  struct {
+    float radiusPx;
+    int slices;
+  } cases[] = {{0, 32},     {16, 32},  {20.4f, 40},  // the board zoomed out
+               {24.4f, 40},                        // the board as the game starts
+               {33, 64},    {61, 100}, {1e9f, 100}};
+  for (const auto& c : cases) {
+    const int k = litSphereStep(c.radiusPx);
+    ASSERT_GE(k, 0);
+    ASSERT_LT(k, kSphereSteps);
+    EXPECT_EQ(c.slices, kSphereCounts[k]) << c.radiusPx << " px";
+    EXPECT_LE(2 * 3.14159265f * std::min(c.radiusPx, 63.6f) / kSphereCounts[k], 4.0f) << c.radiusPx << " px";
+  }
+  EXPECT_EQ(100, kSphereCounts[kSphereSteps - 1]);
 }
 
 TEST(Effects, PanelDigitsAreRightAligned) {

@@ -21,4 +21,10 @@ void spotSwing(float lightAngle, float& a, float& b) {
   b = std::min(s, c);
 }
 
+int litSphereStep(float radiusPx) {
+  for (int i = 0; i < kSphereSteps; ++i)
+    if (2 * 3.14159265f * radiusPx / kSphereCounts[i] <= 4) return i;
+  return kSphereSteps - 1;
+}
+
 }  // namespace emerald

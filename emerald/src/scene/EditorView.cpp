@@ -30,7 +30,6 @@ void drawEditor(const LevelEditor& editor, const GameFlow& game, StatusPanel& pa
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
   glDisable(GL_BLEND);
   drawFrame(0, true);
-  bubbleMaterial();
   glPointSize(5);
   editor.counts(counts);
   for (int r = 0; r < kRows; ++r)

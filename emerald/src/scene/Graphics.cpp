@@ -16,8 +16,6 @@ namespace emerald {
 
 namespace {
 SharedGraphics g;
-// Facet counts of the spheres; the Part's 100 x 100 is the finest.
-const std::initializer_list<int> kSphereSteps = {12, 16, 24, 32, 48, 100};
 
 void quad() {
   glBegin(GL_QUADS);
@@ -36,24 +34,32 @@ void quad() {
 const SharedGraphics& shared() { return g; }
 
 namespace {
-// Filled: one batch of triangles, GLU's quads where facets show (no
-// diagonals). Wire frame: GLU's lines, the outlines of its quads without the
-// triangles' diagonals, each edge drawn once (quads in line mode draw every
-// inner edge twice); in flat shading GLU's quads, whose edges take their
-// quad's colour.
-SphereSteps sphereSteps(facets::Shape filled, facets::Shape quads, facets::Shape lines) {
-  return {facets::build(filled, kSphereSteps, true, quads), facets::build(lines, kSphereSteps, false),
-          facets::build(quads, kSphereSteps, false)};
+// The unit sphere as GLU draws it:
+// - filled and smoothly shaded, at each of kSphereCounts as one batch of
+//   triangles with GLU's corners (GLU sends a strip a stack, and the
+//   renderer pays for every batch);
+// - in flat shading GLU's own quads at 100 x 100 (each shows in one colour,
+//   where a quad's two triangles could differ);
+// - in a smooth wire frame GLU's lines at 100 x 100, each edge once (quads in
+//   line mode draw every inner edge twice; in flat shading a quad's edges take
+//   the quad's colour, so there the quads stay).
+facets::Steps sphereSteps(facets::Shape triangles, facets::Shape quads, facets::Shape lines) {
+  facets::Steps s;
+  for (int c : kSphereCounts) {
+    s.counts[s.n] = c;
+    s.lists[s.n++] = facets::compile(triangles, c, c);
+  }
+  const int finest = kSphereCounts[kSphereSteps - 1];
+  s.full = facets::compile(quads, finest, finest);
+  s.fullLines = facets::compile(lines, finest, finest);
+  return s;
 }
 }  // namespace
 
-GLuint SphereSteps::forPixels(float radiusPx) const {
-  if (facets::filled()) return filled.forPixels(radiusPx);
-  const facets::Steps& w = facets::linesShow() ? wire : flatWire;
-  return w.lists[facets::wireStepFor(w.counts, w.n, radiusPx)];
+GLuint sphereList(const facets::Steps& s) {
+  if (facets::facetsShow()) return facets::linesShow() ? s.fullLines : s.full;
+  return s.lists[litSphereStep(facets::radiusInPixels(1))];
 }
-
-GLuint SphereSteps::pick(float radius) const { return forPixels(facets::radiusInPixels(radius)); }
 
 void initSharedGraphics() {
   for (int c = 1; c <= 8; ++c) g.bubbleTexture[c] = loadSprite("assets/tp/" + std::to_string(c) + ".png");
@@ -145,14 +151,6 @@ void initSharedGraphics() {
   glEndList();
 }
 
-void bubbleMaterial() {
-  const float white[4] = {0.7f, 0.7f, 0.7f, 1};
-  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, white);
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 40);
-  // The highlight goes over the texture, not through it.
-  glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
-}
-
 void drawBubble(int colour, bool textured) {
   if (colour < 1 || colour > 8) return;
   // A closed sphere never shows its far side: the rasteriser skips it. A
@@ -162,11 +160,11 @@ void drawBubble(int colour, bool textured) {
   if (textured) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, g.bubbleTexture[colour]);
-    glCallList(g.texturedSphere.pick(1));
+    glCallList(sphereList(g.texturedSphere));
     glDisable(GL_TEXTURE_2D);
   } else {
     glColor3fv(kBubbleRgb[colour - 1]);
-    glCallList(g.plainSphere.pick(1));
+    glCallList(sphereList(g.plainSphere));
   }
   if (cull) glDisable(GL_CULL_FACE);
 }

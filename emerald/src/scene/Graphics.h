@@ -12,21 +12,11 @@
 
 namespace emerald {
 
-// A unit sphere at a few facet counts up to the finest, 100 x 100. Filled,
-// it is drawn at the coarsest count that looks the same at its size (see
-// common/facets); in wire frame at the finest whose lines stay apart, as
-// denser ones would draw it solid.
-struct SphereSteps {
-  // Filled (GLU's quads where facets show), smooth wire frame (lines), flat
-  // wire frame (GLU's quads in line mode, each edge in its quad's colour).
-  facets::Steps filled, wire, flatWire;
-  GLuint pick(float radius) const;
-  GLuint forPixels(float radiusPx) const;
-};
-
 struct SharedGraphics {
   GLuint bubbleTexture[9] = {};  // by colour 1..8
-  SphereSteps plainSphere, texturedSphere, replaceSphere;  // plain, GL_COMBINE, GL_REPLACE
+  // The unit sphere: plain, textured with GL_COMBINE, textured with
+  // GL_REPLACE.
+  facets::Steps plainSphere, texturedSphere, replaceSphere;
   GLuint explosionSheet = 0;
   GLuint spriteFrame[20] = {};
   GLuint spark = 0, smoke = 0, wood = 0;
@@ -35,11 +25,12 @@ struct SharedGraphics {
 
 void initSharedGraphics();
 const SharedGraphics& shared();
+// The list of one of the spheres above for the current polygon and shade
+// modes and, filled and smooth, its size at the origin of the modelview.
+GLuint sphereList(const facets::Steps& sphere);
 
 // A bubble of radius 1 at the current origin, textured or in its plain colour.
 void drawBubble(int colour, bool textured);
-// The bubbles' surface: a glossy highlight over the texture.
-void bubbleMaterial();
 
 // A model of triangles from an OBJ file compiled into one display list; a
 // file that cannot be read gives an empty model and a message.

@@ -112,7 +112,7 @@ void StatusPanel::updateAndDraw(float ms) {
     // Depth grows away from the viewer here: -z turns the sphere's front to it.
     glScalef(0.03f, r * 0.03f, -0.03f);
     glBindTexture(GL_TEXTURE_2D, shared().bubbleTexture[i + 1]);
-    glCallList(shared().replaceSphere.pick(1));
+    glCallList(sphereList(shared().replaceSphere));
     glPopMatrix();
   }
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);

@@ -16,16 +16,8 @@ namespace emerald {
 namespace {
 float sceneClock = 0;
 
-// Wood and metal have no gloss of their own: a flat face turned to the
-// light would otherwise show as a white sheet.
-void matte() {
-  const float none[4] = {0, 0, 0, 1};
-  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, none);
-}
-
 // Textured wood and cannon, or plain grey.
 void material(bool textured) {
-  matte();
   if (textured) {
     glEnable(GL_TEXTURE_2D);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
@@ -57,7 +49,6 @@ void sceneCamera(const GameFlow& game, float aspect) {
 }
 
 void drawFrame(float h, bool textured) {
-  matte();
   glPushMatrix();
   if (textured)
     glEnable(GL_TEXTURE_2D);
@@ -101,7 +92,6 @@ void drawScene(GameFlow& game, float ms, const CannonModels& cannon, float aspec
   glPushMatrix();
   glTranslatef(0, -h, 0);  // board coordinates from here
   drawFrame(h, textured);
-  bubbleMaterial();
   glDisable(GL_TEXTURE_2D);
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c)
@@ -129,7 +119,6 @@ void drawScene(GameFlow& game, float ms, const CannonModels& cannon, float aspec
   glEnable(GL_LIGHTING);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  bubbleMaterial();
   glPushMatrix();
   glTranslatef(0, -3, 0);
   if (const Bubble* next = board.nextBubble()) drawWaiting(next, textured, true);

@@ -89,8 +89,6 @@ void Game::applyGlState() {
   glViewport(0, 0, width, height);
   glPolygonMode(GL_FRONT_AND_BACK, flow.settings.wireframe ? GL_LINE : GL_FILL);
   glShadeModel(flow.settings.flatShading ? GL_FLAT : GL_SMOOTH);
-  // Shrinking bubbles and the stretched cannon scale their normals too.
-  glEnable(GL_NORMALIZE);
 }
 
 void Game::loadResources() {
