@@ -217,7 +217,15 @@ void dibujarHud(const EstadoEscena& e) {
     glColor3f(s->color->r, s->color->g, s->color->b);
     glTranslatef(SIGUIENTE_X, SIGUIENTE_Y, HUD_Z);
     glCallList(listaEsferaHud);
+    if (e.marcas && e.marcas->activas()) {
+      e.marcas->encima(nombreDeColor(codigoDeColor(s->color)), 0, 0, SIGUIENTE_RADIO);
+      e.marcas->volcar();
+    }
   }
+}
+
+void marcar(Marcas& m, const BolaJuego& b) {
+  m.enBola(nombreDeColor(codigoDeColor(b.color)), b.x, b.y, b.z, 0.5f);
 }
 
 }  // namespace
@@ -249,9 +257,14 @@ void iniciarEscena(const std::vector<Pixeles>& imagenes, const std::vector<Trian
   compilarListas(base);
 }
 
+bool escenaViva() { return listaEsfera != 0 && glIsList(listaEsfera); }
+
 void dibujarEscena(const EstadoEscena& e) {
   const Partida& partida = e.partida;
   const Lanzador& lanzador = e.lanzador;
+  // Drawn at 800 x 600 whatever the window's size (a larger window shows
+  // the picture scaled); the context's first viewport is the window's.
+  glViewport(0, 0, ANCHO_ESCENA, ALTO_ESCENA);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -302,7 +315,11 @@ void dibujarEscena(const EstadoEscena& e) {
 
   dibujarMira(lanzador);
   cerradas(true, partida);
-  if (lanzador.bolaDisparo) esfera(*lanzador.bolaDisparo, partida);
+  Marcas* marcas = e.marcas && e.marcas->activas() ? e.marcas : nullptr;
+  if (lanzador.bolaDisparo) {
+    esfera(*lanzador.bolaDisparo, partida);
+    if (marcas) marcar(*marcas, *lanzador.bolaDisparo);
+  }
   const BolaJuego* ultima = lanzador.bolaDisparo.get();
   // One small list per bubble: a single list of the whole board, made again
   // whenever the board changes, measured no faster in Mesa's software
@@ -311,6 +328,7 @@ void dibujarEscena(const EstadoEscena& e) {
     for (int j = 0; j < Tablero::COLUMNAS; ++j)
       if (const BolaJuego* b = e.tablero.bola(i, j)) {
         esfera(*b, partida);
+        if (marcas) marcar(*marcas, *b);
         ultima = b;
       }
 
@@ -325,6 +343,8 @@ void dibujarEscena(const EstadoEscena& e) {
     glCallList(listasMarco + parte - 1);
   }
   glDisable(GL_TEXTURE_2D);
+  // After the frame, so that it hides the marks of the bubbles it hides.
+  if (marcas) marcas->volcar();
 
   glDisable(GL_DEPTH_TEST);
   dibujarHud(e);

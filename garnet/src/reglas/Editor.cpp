@@ -38,9 +38,12 @@ bool Editor::clic(int x, int y) {
   for (int r = 0; r < FILAS_EDITOR; ++r) {
     for (int j = 0; j < COLUMNAS_EDITOR; ++j) {
       if (!cajaContiene(r, j, x, y)) continue;
-      editorColores[r][j] = editorColores[r][j] == -1 ? colorElegido : -1;
+      const bool vacia = editorColores[r][j] == -1;
+      editorColores[r][j] = vacia ? colorElegido : -1;
+      anotar(sucesos, vacia ? Suceso::PUESTA : Suceso::QUITADA);
     }
   }
+  const int antes = colorElegido;
   if (x >= 23) {
     if (x <= 70 && y >= 110 && y <= 140) colorElegido = 0;
     if (x <= 70 && y >= 140 && y <= 170) colorElegido = 1;
@@ -49,6 +52,7 @@ bool Editor::clic(int x, int y) {
     if (x <= 80 && y >= 230 && y <= 260) colorElegido = 4;
     if (x <= 90 && y >= 260 && y <= 290) colorElegido = 5;
   }
+  if (colorElegido != antes) anotar(sucesos, Suceso::COLOR_ELEGIDO);
   return x >= 540 && x <= 800 && y >= 548 && y <= 600;
 }
 
@@ -58,6 +62,7 @@ bool Editor::guardar(const std::string& archivo) const {
   // The reason goes to standard error: standard output has only the result.
   if (!ok) std::fprintf(stderr, "%s\n", error.c_str());
   std::printf("Saving result: %d\n", ok ? 1 : 0);
+  anotar(sucesos, ok ? Suceso::GUARDADO : Suceso::GUARDADO_FALLIDO);
   std::fflush(stdout);
   return ok;
 }

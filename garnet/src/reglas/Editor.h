@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Nivel.h"
+#include "Sucesos.h"
 
 namespace garnet {
 
@@ -38,6 +39,9 @@ class Editor {
   ColoresEditor editorColores;
   int colorElegido = 0;
   PuntoPantalla editorPosiciones[FILAS_EDITOR][COLUMNAS_EDITOR];
+  // Where places filled and emptied, palette picks and saves are noted;
+  // null notes nothing.
+  Sucesos* sucesos = nullptr;
 };
 
 }  // namespace garnet

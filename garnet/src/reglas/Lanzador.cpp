@@ -41,6 +41,7 @@ void Lanzador::disparar() {
   anguloDisparo = anguloMira;
   direccionDisparo = direccionMira;
   enVuelo = true;
+  anotar(sucesos, Suceso::DISPARO);
 }
 
 Vuelo Lanzador::avanzarDisparo(unsigned ms) {
@@ -72,6 +73,7 @@ Vuelo Lanzador::avanzarPaso(unsigned ms) {
     if (tablero_.perdida) {
       tablero_.perdida = false;
       enVuelo = false;
+      anotar(sucesos, Suceso::PERDIDO);
       return Vuelo::Perdio;
     }
   } else if (posicionDisparo.y > 9.5f && posicionDisparo.x > 0.0f && posicionDisparo.x < 9.0f) {
@@ -85,12 +87,15 @@ Vuelo Lanzador::avanzarPaso(unsigned ms) {
     if (fueraDer || fueraIzq) {
       anguloDisparo = 180.0f - anguloDisparo;
       direccionDisparo = direccionDeAngulo(anguloDisparo);
+      anotar(sucesos, Suceso::REBOTE);
     }
     return Vuelo::EnCurso;
   }
   tablero_.aterrizar(nueva);
   prepararDisparo();
-  return vacio || tablero_.contarBolas() == 0 ? Vuelo::Gano : Vuelo::Aterrizo;
+  if (!vacio && tablero_.contarBolas() != 0) return Vuelo::Aterrizo;
+  anotar(sucesos, Suceso::GANADO);
+  return Vuelo::Gano;
 }
 
 void Lanzador::prepararDisparo() {

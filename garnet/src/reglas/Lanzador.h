@@ -51,6 +51,9 @@ class Lanzador {
   std::unique_ptr<BolaJuego> bolaDisparo;
   std::unique_ptr<BolaJuego> bolaSiguiente;
   int colorSiguiente = 0;
+  // Where firing, rebounds and the level's end are noted (the board notes
+  // the landing itself); null notes nothing.
+  Sucesos* sucesos = nullptr;
 
  private:
   Vuelo avanzarPaso(unsigned ms);

@@ -219,6 +219,10 @@ bool Tablero::aterrizar(BolaJuego* nueva) {
     for (BolaJuego* b : grupo_) quitar(b->fila, b->columna);
     const int caidas = soltarSueltas();
     sumarPuntos(2 * static_cast<int>(grupo_.size()) + caidas);
+    anotar(sucesos, Suceso::ESTALLIDO, static_cast<int>(grupo_.size()));
+    if (caidas > 0) anotar(sucesos, Suceso::CAIDA, caidas);
+  } else {
+    anotar(sucesos, Suceso::PEGADA);
   }
   grupo_.clear();
   retiradas_.clear();

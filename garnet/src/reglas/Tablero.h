@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BolaJuego.h"
+#include "Sucesos.h"
 
 namespace garnet {
 
@@ -61,6 +62,8 @@ class Tablero {
   // Called with the landing bubble when its group bursts (the particle effect
   // hangs here; the rules draw nothing).
   std::function<void(const BolaJuego&)> alEstallar;
+  // Where a landing notes its stick, burst and drop; null notes nothing.
+  Sucesos* sucesos = nullptr;
 
  private:
   void quitar(int fila, int columna);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "Comodidades.h"
 #include "Escena.h"
 #include "Geometria.h"
 #include "Nivel.h"
@@ -44,6 +45,7 @@ void abrirFuente() {
 }
 
 void terminarNivel(bool ganado) {
+  sonar();  // the landing and the level's end are heard over the result screen
   hayGL = false;  // the result screen replaces the OpenGL mode
   const bool ultimo = partida.ultimo();
   const int decision = pantallaFinal(ganado, ganado && ultimo, partida.nivelEditado);
@@ -62,6 +64,7 @@ void soltarTecla(SDLKey tecla) {
       break;
     case SDLK_p:
       partida.pausa = !partida.pausa;
+      anotar(&sucesos, partida.pausa ? Suceso::PAUSA : Suceso::SIGUE);
       break;
     case SDLK_t:
       partida.texturas = !partida.texturas;
@@ -117,9 +120,15 @@ void teclaAmbas(SDLKey tecla) {
 void modoVideo() {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-  Uint32 banderas = SDL_HWSURFACE | SDL_OPENGL;
-  if (partida.pantallaCompleta) banderas |= SDL_FULLSCREEN;
-  hayGL = SDL_SetVideoMode(800, 600, 32, banderas) != nullptr;
+  // Full screen is the player's one choice, which F11 flips too and the
+  // settings remember: C flips it here, and it holds for every screen. The
+  // family's full screen shows the 800 x 600 picture scaled to the desktop.
+  comforts::Comforts& c = comodidades();
+  const bool cambia = partida.pantallaCompleta != c.fullScreen();
+  // C on the game screen: the family's switch sets the new mode itself.
+  if (cambia) c.setFullScreen(partida.pantallaCompleta);
+  if (!cambia || !hayGL) hayGL = abrirVentana(SDL_HWSURFACE | SDL_OPENGL) != nullptr;
+  partida.pantallaCompleta = c.fullScreen();
   if (!hayGL) std::fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
   SDL_WM_SetCaption("GLINTARA", nullptr);
 }
@@ -141,7 +150,8 @@ void iniciarPartida() {
 void leerNivel(const std::string& archivo) { garnet::leerNivel(archivo, tablero); }
 
 void pasoPartida() {
-  const Uint32 ahora = SDL_GetTicks();
+  // Game time: it stands still while the key help shows.
+  const Uint32 ahora = comodidades().ticks();
   const Uint32 dt = ahora - partida.tickAnterior;
   partida.tickAnterior = ahora;
   if (!partida.pausa) {
@@ -150,6 +160,7 @@ void pasoPartida() {
       if (v == Vuelo::Gano) terminarNivel(true);
       if (v == Vuelo::Perdio) terminarNivel(false);
     } else if (partida.ganarYa) {
+      anotar(&sucesos, Suceso::GANADO);
       terminarNivel(true);
     }
   }
@@ -159,15 +170,20 @@ void pasoPartida() {
 }
 
 void dibujarPartida(unsigned ms) {
-  dibujarEscena(EstadoEscena{tablero, lanzador, partida, particulas, camara, luz});
-  // Particles move with the drawing, paused or not.
-  if (particulas.particulasActivas) particulas.avanzarTiempo(ms);
-  SDL_GL_SwapBuffers();
+  dibujarEscena(EstadoEscena{tablero, lanzador, partida, particulas, camara, luz, &marcas()});
+  // Particles move with the drawing, paused or not; not behind the key help.
+  if (particulas.particulasActivas && !comodidades().helpShown()) particulas.avanzarTiempo(ms);
+  mostrarGL();
 }
 
 void eventosPartida() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (filtrarEvento(e)) {
+      // A new window may have come with a new context.
+      if (hayGL && !escenaViva()) iniciarEscena(cargarImagenes(), cargarBase());
+      continue;
+    }
     switch (e.type) {
       case SDL_QUIT:
         partida.salir = true;
@@ -207,6 +223,7 @@ void eventosPartida() {
         break;
     }
   }
+  sonar();
 }
 
 }  // namespace garnet

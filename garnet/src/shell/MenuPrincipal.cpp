@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Botones.h"
+#include "Comodidades.h"
 #include "Pantalla2D.h"
 
 namespace garnet {
@@ -26,11 +27,15 @@ struct Menu {
     for (int i = 0; i < NUM_ITEMS; ++i)
       dibujarTexto(pantalla, fuente, kTextos[i], sobre[i] ? VERDE : BLANCO, kPosiciones[i][0],
                    kPosiciones[i][1]);
-    SDL_Flip(pantalla);
+    mostrar();
   }
 
   void apuntar(int x, int y) {
-    for (int i = 0; i < NUM_ITEMS; ++i) sobre[i] = sobreItemMenu(i, x, y);
+    for (int i = 0; i < NUM_ITEMS; ++i) {
+      const bool antes = sobre[i];
+      sobre[i] = sobreItemMenu(i, x, y);
+      if (sobre[i] && !antes) anotar(&sucesos, Suceso::SOBRE_BOTON);
+    }
   }
 };
 
@@ -44,7 +49,8 @@ int menuPrincipal() {
   Fuente fuente16("extra/agentred.ttf", 16);
   if (!pantalla || !ttf.ok() || !fuente20 || !fuente16)
     std::printf("ERROR: No se puede iniciar el menu principal.\n");
-  if (pantalla && SDL_Flip(pantalla) == -1) std::printf("Error al renderizar menu\n");
+  // The new screen, still blank (the menu is drawn on its canvas below).
+  if (pantalla && SDL_Flip(SDL_GetVideoSurface()) == -1) std::printf("Error al renderizar menu\n");
   IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   Imagen imagen("extra/Menu.png");
   if (!imagen) std::printf("PROBLEMAS CON LA IMAGEN!!!\n");
@@ -62,6 +68,11 @@ int menuPrincipal() {
       opcion = OPCION_SALIR;
       break;
     }
+    if (filtrarEvento(e)) {
+      // The help, the marks or a new window: the menu is shown anew.
+      menu.dibujar();
+      continue;
+    }
     menu.dibujar();
     switch (e.type) {
       case SDL_QUIT:
@@ -77,11 +88,13 @@ int menuPrincipal() {
       case SDL_MOUSEBUTTONDOWN:
         menu.apuntar(e.button.x, e.button.y);
         opcion = opcionMenu(e.button.x, e.button.y);
+        if (opcion != 0) anotar(&sucesos, Suceso::ELEGIDO);
         menu.dibujar();
         break;
       default:
         break;
     }
+    sonar();
   }
   return opcion;
 }

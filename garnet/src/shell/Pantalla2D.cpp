@@ -5,11 +5,19 @@
 #include <cstdio>
 #include <string>
 
+#include "Comodidades.h"
+#include "BolaJuego.h"
 #include "WinPath.h"
 
 namespace garnet {
 
-SDL_Surface* modo2D() { return SDL_SetVideoMode(ANCHO, ALTO, 32, SDL_HWSURFACE); }
+SDL_Surface* modo2D() { return abrirVentana(SDL_HWSURFACE); }
+
+void mostrar() { mostrar2D(); }
+
+void marcar(SDL_Surface* pantalla, int codigo, int cx, int cy, int radio) {
+  comodidades().drawMarkSurface(pantalla, nombreDeColor(codigo), cx, cy, radio);
+}
 
 SDL_Surface* abrirPantalla2D(const SesionTtf& ttf) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) std::printf("ERROR: No se puede iniciar SDL.\n");
@@ -59,6 +67,7 @@ bool atenderEventos(int& ratonX, int& ratonY, const std::function<bool(int, int)
   bool fin = false;
   SDL_Event e;
   while (!fin && SDL_PollEvent(&e)) {
+    if (filtrarEvento(e)) continue;
     switch (e.type) {
       case SDL_MOUSEMOTION:
         ratonX = e.motion.x;

@@ -15,8 +15,15 @@ constexpr int ALTO = 600;
 const SDL_Color BLANCO = {255, 255, 255, 0};
 const SDL_Color VERDE = {0, 255, 0, 0};
 
-// 800 x 600 x 32 software-drawn screen; null when it cannot be set.
+// 800 x 600 x 32 software-drawn screen: the canvas the screen draws on,
+// shown (scaled in full screen) by mostrar(). Null when it cannot be set.
 SDL_Surface* modo2D();
+// In place of SDL_Flip: the canvas on the screen, with the key help over it
+// when it shows.
+void mostrar();
+// A colour-blind player's mark on a bubble of colour code `codigo` centred at
+// (cx, cy), when marks are on.
+void marcar(SDL_Surface* pantalla, int codigo, int cx, int cy, int radio);
 
 // TTF_Init for the life of a screen; declared before its fonts so that they
 // are closed first.
@@ -75,7 +82,8 @@ void limpiar(SDL_Surface* pantalla);
 
 // Takes the pending events of a 2-D screen until one ends it. The pointer's
 // motion and presses update (x, y); a press also goes to `clic`, which says
-// whether it ends the screen; q and closing the window end it too.
+// whether it ends the screen; q and closing the window end it too. The
+// family's keys (F1 help, F11 ...) are taken first and never reach it.
 bool atenderEventos(int& ratonX, int& ratonY, const std::function<bool(int, int)>& clic);
 
 }  // namespace garnet

@@ -1,6 +1,7 @@
 #include "PantallaFinal.h"
 
 #include "Botones.h"
+#include "Comodidades.h"
 #include "Pantalla2D.h"
 
 namespace garnet {
@@ -37,14 +38,18 @@ int pantallaFinal(bool ganado, bool ultimo, bool editado) {
     dibujarImagen(pantalla, imagen, 480, 80);
     dibujarTexto(pantalla, *fuenteTitulo, titulo, BLANCO, tituloX, 125);
     dibujarTexto(pantalla, fuente25, boton, sobre ? VERDE : BLANCO, 100, 500);
-    SDL_Flip(pantalla);
+    mostrar();
 
     fin = atenderEventos(ratonX, ratonY, [&](int x, int y) {
       if (!sobreBotonFinal(x, y)) return false;
       decision = ganado && !ultimo ? 1 : 0;
+      anotar(&sucesos, Suceso::ELEGIDO);
       return true;
     });
+    const bool antes = sobre;
     sobre = sobreBotonFinal(ratonX, ratonY);
+    if (sobre && !antes && !fin) anotar(&sucesos, Suceso::SOBRE_BOTON);
+    sonar();
     if (!fin) SDL_Delay(10);
   }
   return decision;

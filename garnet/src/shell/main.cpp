@@ -5,12 +5,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
+#include "Comodidades.h"
 #include "DisplayCheck.h"
 #include "EditorNiveles.h"
 #include "HeapTuning.h"
 #include "Juego.h"
 #include "MenuPrincipal.h"
+#include "SoundEvent.h"
 
 using namespace garnet;
 
@@ -27,8 +30,11 @@ void empezar(int opcion) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
   heap::keepFreedMemory();
+  // --mute: this run starts silent (F2 turns the sound on).
+  const bool mudo = sound::takeMuteFlag(argc, argv);
+  settings::Settings ajustes = settings::Settings::loadDefault();
   display::preferWindowSystem();
   // Nothing here stops the program: without a window system the menu prints
   // its own message and has nothing to offer but leaving. That leaving is a
@@ -42,6 +48,9 @@ int main(int, char**) {
   tablero.alEstallar = [](const BolaJuego& b) {
     particulas.iniciarParticulas(b.x, b.y, b.z, b.color->r, b.color->g, b.color->b);
   };
+  iniciarComodidades(std::move(ajustes), mudo);
+  tablero.sucesos = &sucesos;
+  lanzador.sucesos = &sucesos;
 
   empezar(menuPrincipal());
   while (!partida.salir) {
@@ -59,6 +68,7 @@ int main(int, char**) {
       leerNivel(partida.archivoActual());
     }
   }
+  cerrarComodidades();
   SDL_Quit();
   return hayVentanas ? 0 : 1;
 }

@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <string>
 
+#include "Comodidades.h"
 #include "FrameTimes.h"
 #include "HeapTuning.h"
 #include "Juego.h"
+#include "Settings.h"
 
 using namespace garnet;
 
@@ -27,6 +29,9 @@ bool ventana() {
     return false;
   }
   TTF_Init();
+  // As in the game: the comforts and the sound are there, off (settings in
+  // memory only, so the player's own choices play no part).
+  iniciarComodidades(settings::Settings(), true);
   modoVideo();
   ok = SDL_GetVideoSurface() != nullptr;
   return ok;
@@ -53,13 +58,14 @@ bool nivelMasLleno() {
 // Textures on, particles flying (a new burst every 20 frames, so they stay on
 // screen), wire frame. Each frame moves the particles one step.
 void cuadro(benchmark::State& state, bool (*preparar)(), bool texturas, bool conParticulas,
-            bool alambre) {
+            bool alambre, bool conMarcas = false) {
   if (!preparar()) {
     state.SkipWithError("no OpenGL window");
     return;
   }
   partida.texturas = texturas;
   partida.alambre = alambre;
+  comodidades().setMarksOn(conMarcas);
   particulas.detener();
   int n = 0;
   benchframe::timeFrames(state, [&] {
@@ -67,9 +73,11 @@ void cuadro(benchmark::State& state, bool (*preparar)(), bool texturas, bool con
     dibujarPartida(17);
   });
   state.SetLabel(std::string(partida.texturas ? "textures" : "no textures") +
-                 (conParticulas ? ", particles" : "") + (partida.alambre ? ", wire frame" : ""));
+                 (conParticulas ? ", particles" : "") + (partida.alambre ? ", wire frame" : "") +
+                 (conMarcas ? ", colour marks" : ""));
   partida.texturas = true;
   partida.alambre = false;
+  comodidades().setMarksOn(false);
 }
 
 void BM_CuadroTableroLleno(benchmark::State& state) {
@@ -102,6 +110,9 @@ BENCHMARK(BM_InicioDeNivel)->Unit(benchmark::kMillisecond);
 void BM_TablaNormal(benchmark::State& state) { cuadro(state, nivelMasLleno, true, true, false); }
 void BM_TablaAlambre(benchmark::State& state) { cuadro(state, nivelMasLleno, true, true, true); }
 void BM_TablaSinTexturas(benchmark::State& state) { cuadro(state, nivelMasLleno, false, true, false); }
+// The normal row with the colour marks on (F3), for what they cost.
+void BM_TablaMarcas(benchmark::State& state) { cuadro(state, nivelMasLleno, true, true, false, true); }
+BENCHMARK(BM_TablaMarcas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
