@@ -7,6 +7,8 @@ PROGRAM=$1
 RUNDIR=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../../scripts/e2e/harness.sh"
+. "$HERE/../../scripts/e2e/sound.sh"
+. "$HERE/../../scripts/e2e/comforts.sh"
 
 e2e_begin flint 1024 760
 WORK=$(mktemp -d)
@@ -180,9 +182,12 @@ e2e_check "no DISPLAY: one line on standard error, status 1" unaVentanaNo sin-di
 # ------------------------------------------------------------ a group bursts
 # Straight up, the ball always lands in (1, 6), between four pairs of the
 # four colours: whatever its colour, three of a colour vanish for 10 points.
+GRUPO="0,0,2 0,1,4 0,2,1 0,3,2 0,4,3 0,5,3 0,6,4 0,7,4 0,8,1 0,9,3 0,10,2 0,11,4 1,4,1 1,5,1 1,7,2 1,8,2"
 start grupo
-nivel 0,0,2 0,1,4 0,2,1 0,3,2 0,4,3 0,5,3 0,6,4 0,7,4 0,8,1 0,9,3 0,10,2 0,11,4 \
-  1,4,1 1,5,1 1,7,2 1,8,2
+# shellcheck disable=SC2086
+nivel $GRUPO
+# What the game plays goes to a file, as a sound card would hear it.
+e2e_sound_capture "$E2E_OUT/sonido.raw"
 e2e_launch "$PROGRAM" "$WORK/run" || exit 1
 e2e_check "the head-up line is drawn" esperar inicio lineaInicial
 sleep 0.5
@@ -192,17 +197,24 @@ e2e_check "it reads back as written" lee inicio "Puntaje: 0  Nivel: 1"
 e2e_check "the board's pieces are drawn" hayPiezas inicio
 e2e_check "the cannon is drawn" e2e_lit inicio $CANON 0.2
 e2e_check "no state word" palabra inicio 0
+e2e_sound_mark
 e2e_key Up
 e2e_check "the shot changes the head-up line" esperar disparo textoCambia
+e2e_check "the shot and the burst are heard" e2e_sound_heard_after "$E2E_SOUND_MARK"
 sleep 0.3
 e2e_shot disparo
 e2e_check "the head-up line reads Puntaje: 10  Nivel: 1" lee disparo "Puntaje: 10  Nivel: 1"
 e2e_check "the group vanished from the board" e2e_changed inicio disparo $PAREJAS 800
 
+# F2 silences the game: the pause and its end, cued with sound on, are not heard.
+e2e_key F2
+e2e_sound_mark
 e2e_key p
 e2e_check "P shows PAUSADO" esperar pausa palabra 7
 e2e_key p
 e2e_check "P again takes it away" esperar sigue palabra 0
+e2e_check "after F2 nothing is heard" e2e_sound_silent_after "$E2E_SOUND_MARK" 64 500
+e2e_check "F2 is remembered" e2e_sound_setting_is sound off
 
 e2e_check "the board is textured" textured sigue $TABLERO
 e2e_key t
@@ -234,6 +246,7 @@ keep_output grupo
 # rests in row 13 beside one piece and loses.
 start perdida
 nivel 0,6,2 1,6,3 2,6,2 3,6,3 4,6,2 5,6,3 6,6,2 7,6,3 8,6,2 9,6,3 10,6,2 11,6,3 12,6,2 0,2,1 0,3,1
+e2e_sound_capture "$E2E_OUT/sonido-apagado.raw"
 e2e_launch "$PROGRAM" "$WORK/run" || exit 1
 esperar inicio-b lineaInicial >/dev/null
 sleep 0.5
@@ -241,6 +254,10 @@ e2e_shot inicio-b
 e2e_key Up
 e2e_check "a piece resting in row 13 shows PERDIO" esperar perdio esPerdio
 e2e_check "and scores nothing" lee perdio "Puntaje: 0  Nivel: 1"
+e2e_check "sound off from the last game: nothing is played" e2e_sound_nothing_captured
+e2e_key F2
+e2e_check "F2 turns it on again" e2e_until e2e_sound_setting_is sound on
+e2e_check "and the game plays into the sound device" e2e_until test "$(e2e_sound_size)" -gt 0
 e2e_key n
 e2e_check "N after the loss starts again" esperar otra palabra 0
 e2e_check "at level 1 with score 0" lee otra "Puntaje: 0  Nivel: 1"
@@ -255,7 +272,8 @@ keep_output perdida
 start faltante
 rm -f "$WORK/run/nivel1.xml"
 mv "$WORK/run/$CANION" "$WORK/run/$CANION_UTF8"
-e2e_launch "$PROGRAM" "$WORK/run" || exit 1
+e2e_sound_capture "$E2E_OUT/sonido-mudo.raw"
+e2e_launch "$PROGRAM" "$WORK/run" --mute || exit 1
 esperar vacio lineaInicial >/dev/null
 sleep 2.5
 e2e_shot vacio
@@ -270,9 +288,68 @@ e2e_check "Left turns the cannon" e2e_changed vacio girado 440 520 150 100 100
 cp "$HERE/../data/nivel1.xml" "$WORK/run/nivel1.xml"
 e2e_check "the level appears once its file does" esperar llega hayPiezas
 e2e_check "still told only once" err_lines "nivel1.xml" 1
+e2e_key Up
 e2e_key q
 e2e_check "missing run ends with status 0" exits_with 0
+e2e_check "--mute: nothing was played, the shot neither" e2e_sound_nothing_captured
+e2e_check "--mute leaves the remembered choice alone" e2e_sound_setting_is sound on
 e2e_check "missing run: no sanitizer report" no_crash
 keep_output faltante
+
+# ------------------------------------------------------------ shared keys
+# On a screen larger than the window: the key help over a ball in flight,
+# colour marks, full screen with a right-drag and Home, and both choices
+# remembered over a restart. A display of its own, its screenshots in a
+# folder of their own.
+e2e_stop
+kill "$E2E_XVFB" 2>/dev/null
+wait "$E2E_XVFB" 2>/dev/null
+GLINTARA_E2E_OUT=$E2E_OUT comforts_begin flint 1024 760 1280 800
+trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
+e2e_sound_dummy
+start comodidades
+# shellcheck disable=SC2086
+nivel $GRUPO
+comforts_launch "$PROGRAM" "$WORK/run" || { e2e_finish; exit 1; }
+e2e_check "the game is drawn" esperar c-inicio lineaInicial
+# A slow ball, fired: it is still flying when the help opens.
+xdotool key --delay 20 l l l l l l l l l l l l l l l l
+e2e_key Up
+# Keys the game would act on (Q quits, Space turns the light red) are not
+# handed to it while the help shows.
+durante_ayuda() { e2e_key q space; }
+comforts_check_help "pantalla" durante_ayuda
+e2e_check "keys pressed during the help never reach the game" e2e_alive
+e2e_shot tras-ayuda
+e2e_check "and the light stays white" e2e_same c-inicio tras-ayuda 140 95 750 35 300
+e2e_check "the ball flies on once the help closes" e2e_wait_for c-vuela e2e_changed help-closed c-vuela 400 250 230 450 50
+xdotool key --delay 20 k k k k
+e2e_check "it lands and bursts its group" esperar c-llego lee "Puntaje: 10  Nivel: 1"
+comforts_check_marks $PIEZAS
+e2e_key F3
+comforts_fullscreen_on
+comforts_at 500 380
+xdotool mousemove "$COMFORTS_PX" "$COMFORTS_PY" mousedown 3
+for d in 15 30 45 60; do xdotool mousemove $((COMFORTS_PX + d)) "$COMFORTS_PY"; sleep 0.1; done
+xdotool mouseup 3
+# shellcheck disable=SC2046
+e2e_check "at full screen a right-drag turns the scene" \
+  e2e_wait_for c-girada e2e_changed full c-girada $(comforts_region 140 100 750 560) 5000
+e2e_key Home
+# shellcheck disable=SC2046
+e2e_check "Home puts it back as it started" \
+  e2e_wait_for c-de-frente e2e_same full c-de-frente $(comforts_region 140 100 750 560) 300
+comforts_restart "$PROGRAM" "$WORK/run"
+e2e_check "full screen again after a restart" comforts_full_window
+# Row 0's first four pieces, untouched by the burst: marked as before.
+# shellcheck disable=SC2046
+e2e_check "marks again after a restart" \
+  e2e_wait_for c-otra-vez e2e_same full c-otra-vez $(comforts_region 185 135 215 40) 30
+comforts_fullscreen_off
+e2e_check "the window shows the game again" e2e_wait_for c-ventana hayPiezas c-ventana
+e2e_key q
+e2e_check "shared keys run: ends with status 0" exits_with 0
+e2e_check "shared keys run: nothing on standard output" stdout_empty
+e2e_check "shared keys run: no sanitizer report" no_crash
 
 e2e_finish

@@ -14,6 +14,7 @@
 #include "sphere.h"
 
 GLuint texts[3] = {0, 0, 0};
+void (*alDibujarBola)(int color, float x, float y, float z) = nullptr;
 
 namespace {
 
@@ -208,11 +209,13 @@ void ponerLuz() {
 
 void dibujarSiguiente() {
   esfera(*esferaPieza, bolaSig.position.x, bolaSig.position.y, -0.1f, siguienteColorBola);
+  if (alDibujarBola) alDibujarBola(siguienteColorBola, bolaSig.position.x, bolaSig.position.y, -0.1f);
 }
 
 void dibujarBolaEnVuelo() {
   if (!sigueJuego || llego || bola.position.y >= limiteSuperior - radioBola) return;
   esfera(*esferaPieza, bola.position.x, bola.position.y, 0, colorBola);
+  if (alDibujarBola) alDibujarBola(colorBola, bola.position.x, bola.position.y, 0);
 }
 
 void dibujarCaida() {
@@ -306,7 +309,9 @@ void drawBola() {
   for (int i = 0; i < FILAS; ++i)
     for (int j = 0; j < COLUMNAS; ++j) {
       const int v = matriz[i][j];
-      if (v >= PRIMER_COLOR && v <= ULTIMO_COLOR)
-        esfera(*esferaPieza, traducirCoordsX(i, j, limiteLados), traducirCoordsY(i, 0, limiteSuperior), 0, v);
+      if (v < PRIMER_COLOR || v > ULTIMO_COLOR) continue;
+      const float x = traducirCoordsX(i, j, limiteLados), y = traducirCoordsY(i, 0, limiteSuperior);
+      esfera(*esferaPieza, x, y, 0, v);
+      if (alDibujarBola) alDibujarBola(v, x, y, 0);
     }
 }

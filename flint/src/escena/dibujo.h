@@ -9,6 +9,11 @@
 // the third name is kept spare. 0 until loaded.
 extern GLuint texts[3];
 
+// Called right after each piece, the ball in flight and the next colour are
+// drawn, with its colour and its centre in the current model-view: the shell
+// puts the colour-blind marks there. Null: nothing is called.
+extern void (*alDibujarBola)(int color, float x, float y, float z);
+
 // Compiles the meshes, the cannon model (read before) and the board into
 // display lists. Call once with the window's context current.
 void iniciarEscena();

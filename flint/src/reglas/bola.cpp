@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "logicaJuego.h"
+#include "sucesos.h"
 
 bolaObj bola(SALIDA_X, SALIDA_Y, 0, 0);
 bolaObj bolaSig(SALIDA_X, SALIDA_Y, -0.01f, 0.01f);
@@ -85,6 +86,7 @@ void atenderDisparo() {
   bola = bolaObj(SALIDA_X, SALIDA_Y, 0, 0);
   colorBola = siguienteColorBola;
   siguienteColorBola = std::rand() % 4 + 1;
+  anotar(Suceso::Disparo);
 }
 
 void pasoBola(float dt) {

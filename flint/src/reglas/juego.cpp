@@ -6,6 +6,7 @@
 
 #include "bola.h"
 #include "logicaJuego.h"
+#include "sucesos.h"
 
 bool iniciarJuego = false;
 bool detenido = false;
@@ -58,12 +59,17 @@ void subpaso(float dt) {
   }
   avanzarCaida(dt, velocidadJuego);
   contactoFichas();
-  if (!llego && !detenido) rebote = bola.mover();
+  if (!llego && !detenido) {
+    rebote = bola.mover();
+    if (rebote) anotar(Suceso::Rebote);
+  }
 }
 
 }  // namespace
 
 void iniciarEntornoJuego() {
+  // A game paused when it ended goes on unpaused.
+  if (detenido) anotar(Suceso::Reanuda);
   iniciarJuego = false;
   sigueJuego = true;
   detenido = false;
@@ -103,7 +109,10 @@ Orden teclaPresionada(Tecla t) {
     case Tecla::Espacio: colorLuz = (colorLuz + 1) % 4; break;
     case Tecla::C: interpolado = !interpolado; break;
     case Tecla::O: wireFrame = !wireFrame; break;
-    case Tecla::P: detenido = !detenido; break;
+    case Tecla::P:
+      detenido = !detenido;
+      anotar(detenido ? Suceso::Pausa : Suceso::Reanuda);
+      break;
     case Tecla::N:
       if (!sigueJuego) iniciarEntornoJuego();
       break;

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "WinPath.h"
 #include "TinyXmlText.h"
+#include "WinPath.h"
+#include "sucesos.h"
 
 int matriz[FILAS][COLUMNAS];
 int matrizFichasMarcadas[FILAS][COLUMNAS];
@@ -48,6 +49,11 @@ int vecinos(int x, int y, int filas[6], int cols[6]) {
 }
 
 }  // namespace
+
+const char* nombreColor(int ficha) {
+  static const char* const nombres[] = {"blue", "red", "cyan", "yellow", "black"};
+  return ficha >= 1 && ficha <= 5 ? nombres[ficha - 1] : "";
+}
 
 bool tieneFicha(int fila, int col) { return matriz[fila][col] >= PRIMER_COLOR; }
 
@@ -130,12 +136,16 @@ void insertarFicha(int fila, int col, int ficha) {
   fila = std::clamp(fila, 0, FILAS - 1);
   if (col < 0) col = fila % 2 == 1 ? 1 : 0;
   col = std::min(col, COLUMNAS - 1);
+  anotar(Suceso::Colocada);
   setearMatrizMarcados();
   matriz[fila][col] = ficha;
   cantidadFichasIguales = 1;
   eliminarFichas(fila, col, true);
+  if (cantidadFichasIguales > 2) anotar(Suceso::Grupo, cantidadFichasIguales);
   eliminarFichasSueltas();
+  if (cantidadFichasEliminadas > 0) anotar(Suceso::Caida, cantidadFichasEliminadas);
   if (noExistenFichas()) {
+    anotar(Suceso::NivelGanado, nivel);
     if (nivel < 3) {
       crearMatriz();
       ++nivel;
@@ -148,6 +158,7 @@ void insertarFicha(int fila, int col, int ficha) {
   if (perdio()) {
     sigueJuego = false;
     perd = true;
+    anotar(Suceso::Perdida);
   }
   if (cantidadFichasIguales > 2)
     puntaje += 10 * cantidadFichasEliminadas + 10 * cantidadFichasIguales - 20;

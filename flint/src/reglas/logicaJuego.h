@@ -24,6 +24,10 @@ constexpr int INUTIL = -1;
 constexpr int PRIMER_COLOR = 1;
 constexpr int ULTIMO_COLOR = 4;
 
+// A piece colour's name (1 "blue", 2 "red", 3 "cyan", 4 "yellow", 5 "black"
+// for a falling piece); "" for any other value.
+const char* nombreColor(int ficha);
+
 extern int matriz[FILAS][COLUMNAS];
 extern int matrizFichasMarcadas[FILAS][COLUMNAS];
 extern int cantidadFichasIguales;    // size of the group the last placement made

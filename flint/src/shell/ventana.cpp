@@ -4,16 +4,24 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
+#include "Comforts.h"
 #include "DisplayCheck.h"
+#include "Player.h"
+#include "Settings.h"
+#include "SoundEvent.h"
 #include "bola.h"
 #include "dibujo.h"
 #include "juego.h"
 #include "logicaJuego.h"
 #include "modeloCanion.h"
+#include "sonidos.h"
+#include "sucesos.h"
+#include "teclas.h"
 #include "texturas.h"
 
 namespace {
@@ -26,10 +34,29 @@ int mouseX = 0, mouseY = 0, mouseX2 = 0, mouseY2 = 0;
 float rotX = 0, rotY = 0;  // the drag's turn for this frame, degrees
 const float preRotX = 0, preRotY = 0;
 
-// Frame times come from a steady wall clock in milliseconds: the process
-// clock counts processor time here, which the renderer's threads skew.
-using Reloj = std::chrono::steady_clock;
-Reloj::time_point ultimoTiempo, nuevoTiempo;
+// The player's choices (sound, colour marks, full screen): the settings file
+// once correrJuego has read it, else kept in memory only. Declared before
+// the two that use it, so that it outlives them at exit.
+settings::Settings preferencias;
+// The keys every edition shares (F1 help, F2 sound, F3 marks, F11 full
+// screen, Home), the window and the frame's presentation.
+std::unique_ptr<comforts::Comforts> comodidades;
+std::unique_ptr<sound::Player> reproductor;
+std::vector<Anotado> sucesosCuadro;  // what the rules did this frame
+bool ayudaVista = false;             // the key help showed in the last frame
+
+// Frame times in whole milliseconds of game time, a wall clock that stands
+// still while the key help shows (the process clock counts processor time
+// here, which the renderer's threads skew).
+Uint32 ultimoTiempo = 0, nuevoTiempo = 0;
+
+// Each piece colour's mark for colour-blind players.
+comforts::MarkShape marcaDeColor[ULTIMO_COLOR + 1];
+
+void marcar(int color, float x, float y, float z) {
+  if (color >= PRIMER_COLOR && color <= ULTIMO_COLOR)
+    comodidades->drawMark3D(marcaDeColor[color], x, y, z, radioBola);
+}
 
 void vistaInicial() {
   glMatrixMode(GL_MODELVIEW);
@@ -65,6 +92,8 @@ Tecla teclaDe(SDLKey k) {
 }  // namespace
 
 void quitProgram(int arg) {
+  // The sound fades out rather than being cut mid-buffer.
+  if (reproductor) reproductor->close();
   SDL_Quit();
   std::exit(arg);
 }
@@ -78,7 +107,15 @@ void setearVideoSDL() {
     std::exit(1);
   }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  if (!SDL_SetVideoMode(ANCHO, ALTO, 32, SDL_HWSURFACE | SDL_OPENGL | SDL_DOUBLEBUF)) {
+  comodidades = std::make_unique<comforts::Comforts>("flint", ANCHO, ALTO, tablaTeclas(), preferencias);
+  comodidades->onHome(vistaInicial);  // as R does
+  comodidades->onSound([] {
+    if (reproductor) reproductor->toggle();
+  });
+  for (int c = PRIMER_COLOR; c <= ULTIMO_COLOR; ++c) marcaDeColor[c] = comforts::markShapeFor(nombreColor(c));
+  // A window of the game's size, or full screen, or the largest of its shape
+  // that fits the desktop: the picture is drawn at 1024 x 760 and scaled.
+  if (!comodidades->openWindow(SDL_HWSURFACE | SDL_OPENGL | SDL_DOUBLEBUF)) {
     std::fprintf(stderr, "[Video Error]: %s \n", SDL_GetError());
     quitProgram(1);
   }
@@ -100,13 +137,22 @@ void prepararRecursos(int argc, char** argv) {
   glutInit(&glutArgc, argv);
   loadtex();
   iniciarEscena();
-  ultimoTiempo = Reloj::now();
+  ultimoTiempo = comodidades->ticks();
 }
+
+void prepararSonido(bool mudo) {
+  reproductor = std::make_unique<sound::Player>(sound::PlayerOptions{"flint", &preferencias, mudo});
+}
+
+comforts::Comforts* comodidadesDeVentana() { return comodidades.get(); }
 
 void eventHandler() {
   SDL_Event e;
   bool hubo = false;
   while (SDL_PollEvent(&e)) {
+    // The shared keys act there, and while the key help shows the game gets
+    // no input: neither counts as an event of the game's.
+    if (comodidades->filterEvent(e)) continue;
     hubo = true;
     switch (e.type) {
       case SDL_KEYDOWN:
@@ -154,17 +200,38 @@ void eventHandler() {
 }
 
 void Dibujar() {
+  // A switch to or from full screen may leave the screen's size here; the
+  // picture is always drawn at the game's.
+  glViewport(0, 0, ANCHO, ALTO);
   glShadeModel(GL_SMOOTH);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   dibujarModelo(anguloCanion());
 
-  nuevoTiempo = Reloj::now();
-  const float ms = std::chrono::duration<float, std::milli>(nuevoTiempo - ultimoTiempo).count();
+  nuevoTiempo = comodidades->ticks();
+  const float ms = static_cast<float>(nuevoTiempo - ultimoTiempo);
   ultimoTiempo = nuevoTiempo;
 
   drawTexto();
   ponerLuz();
-  pasoJuego(ms);
+  // While the key help shows the game stands still: no time passes, the held
+  // keys move neither the cannon nor the light.
+  const bool ayuda = comodidades->helpShown();
+  if (!ayuda) pasoJuego(ms);
+  tomarSucesos(sucesosCuadro);
+  if (reproductor) {
+    sonar(sucesosCuadro, *reproductor);
+    // The help hushes the sound without its cues; a game paused by P stays
+    // paused when the help closes.
+    if (ayuda != ayudaVista && !detenido) {
+      if (ayuda)
+        reproductor->pause(false);
+      else
+        reproductor->resume(false);
+    }
+  }
+  ayudaVista = ayuda;
+
+  alDibujarBola = comodidades->marksOn() ? marcar : nullptr;
   dibujarSiguiente();
   dibujarBolaEnVuelo();
   dibujarCaida();
@@ -176,17 +243,29 @@ void Dibujar() {
   drawBoard(limiteLados, limiteSuperior);
 
   // The drag turns the whole scene: the model-view keeps every turn until R.
-  glRotatef(rotY + preRotY, 0, 1, 0);
-  glRotatef(rotX + preRotX, 1, 0, 0);
-  SDL_GL_SwapBuffers();
+  if (!ayuda) {
+    glRotatef(rotY + preRotY, 0, 1, 0);
+    glRotatef(rotX + preRotX, 1, 0, 0);
+  }
+  // The marks, the key help when it shows, and the picture scaled to the
+  // window when it is not the game's size.
+  comodidades->present();
 }
 
 int correrJuego(int argc, char** argv) {
+  const bool mudo = sound::takeMuteFlag(argc, argv);
+  preferencias = settings::Settings::loadDefault();
+  prepararSonido(mudo);
   cargarOjb();
   setearVideoSDL();
   inicializarOpenGL();
   iniciarEntornoJuego();
   prepararRecursos(argc, argv);
+  eventHandler();
+  Dibujar();
+  // The first frame is on screen: opening the audio device now keeps it
+  // from coming later.
+  reproductor->open();
   for (;;) {
     eventHandler();
     Dibujar();

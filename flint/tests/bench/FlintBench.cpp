@@ -29,6 +29,9 @@ bool preparar() {
   hecho = true;
   static char nombre[] = "flint_bench";
   static char* argv[] = {nombre, nullptr};
+  // As the game starts, with the sound off (its device never opened) and the
+  // shared keys' window, marks off and at the game's own size.
+  prepararSonido(true);
   cargarOjb();
   setearVideoSDL();
   inicializarOpenGL();
@@ -112,6 +115,19 @@ BENCHMARK(BM_Cuadro)
 void BM_TablaNormal(benchmark::State& state) { cuadros(state, 0, false, true, true, true); }
 void BM_TablaAlambre(benchmark::State& state) { cuadros(state, 0, true, true, true, true); }
 void BM_TablaSinTexturas(benchmark::State& state) { cuadros(state, 0, false, false, true, true); }
+
+// The table's normal frame with the colour marks on (every piece, the ball
+// and the next colour): what the marks cost.
+void BM_TablaMarcas(benchmark::State& state) {
+  if (!preparar()) {
+    state.SkipWithError("no OpenGL window");
+    return;
+  }
+  comodidadesDeVentana()->setMarksOn(true);
+  cuadros(state, 0, false, true, true, true);
+  comodidadesDeVentana()->setMarksOn(false);
+}
+BENCHMARK(BM_TablaMarcas)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // The cost of a frame's clear, head-up line and swap alone, to tell the
 // scene's share from the machine's.
