@@ -123,19 +123,6 @@ keep_output() {
   cp "$E2E_STDOUT" "$E2E_OUT/$SCENARIO.out"
   cp "$E2E_STDERR" "$E2E_OUT/$SCENARIO.err"
 }
-# settled NAME: two screenshots 0.3 s apart agree (nothing moves); NAME is the
-# last.
-settled() {
-  local i
-  e2e_shot "$1"
-  for i in $(seq 40); do
-    sleep 0.3
-    e2e_shot "$1-next"
-    e2e_same "$1" "$1-next" 0 0 "$COMFORTS_SW" "$COMFORTS_SH" 10 2>/dev/null && return 0
-    mv "$E2E_OUT/$1-next.png" "$E2E_OUT/$1.png"
-  done
-  return 1
-}
 # plain SHOT X Y W H: drawn (not black) but without a pattern.
 plain() {
   local d
@@ -231,19 +218,10 @@ e2e_key 1
 # ------------------------------------ the keys every edition shares
 comforts_check_marks $BOARD 300
 
-# F1 over a shot flying at a fifth of the speed: the help is read, the shot
-# stands still behind it and keys pressed meanwhile do nothing; it flies on
-# once the help is closed.
-e2e_key KP_Subtract KP_Subtract KP_Subtract KP_Subtract
-e2e_key Up
-comforts_check_help pantalla e2e_key 2 Left
-e2e_check "after the help the shot flies on" \
-  e2e_wait_for flying e2e_changed help-before flying 180 60 280 340 100
-e2e_key KP_Add KP_Add KP_Add KP_Add
-
+# Home, after a right-drag in full screen has turned the camera (the
+# drag's positions mapped back to the game's own).
 comforts_fullscreen_on
-# Home, after a right-drag in full screen has turned the camera.
-e2e_check "full screen: the game comes to rest" settled home-before
+e2e_shot home-before
 comforts_at 320 240
 from="$COMFORTS_PX $COMFORTS_PY"
 comforts_at 380 200
@@ -257,23 +235,34 @@ e2e_check "a right-drag turns the camera" \
 e2e_key Home
 e2e_check "Home puts it back where the game starts it" \
   e2e_wait_for home e2e_same home-before home 0 0 "$COMFORTS_SW" "$COMFORTS_SH" 20
+comforts_fullscreen_off
+
+# F1 over a shot flying at a fifth of the speed: the help is read, the shot
+# stands still behind it and keys pressed meanwhile do nothing; it flies on
+# once the help is closed.
+e2e_key KP_Subtract KP_Subtract KP_Subtract KP_Subtract
+e2e_key Up
+comforts_check_help pantalla e2e_key 2 Left
+e2e_check "after the help the shot flies on" \
+  e2e_wait_for flying e2e_changed help-before flying 180 60 280 340 100
+e2e_key KP_Add KP_Add KP_Add KP_Add
 
 # A level without a ball is won in its first frame, one of fourteen rows
-# lost: each message alone on a black screen. The chooser of the first
-# opens over a full-screen game (which shows it over its window).
+# lost: each message alone on a black screen. The chooser of the second
+# opens over a full-screen game (which shows it over its window), and full
+# screen and marks are left on for the next start to bring back.
 pick ganado.xml
-e2e_check "a level without balls: GANO !!!" \
-  e2e_wait_for won says won "$(comforts_region $MESSAGE)" "GANO !!!"
-e2e_check "the chooser gone, the game is full screen again" comforts_full_window
-e2e_check "on a black screen" e2e_dark won $(comforts_region $BOARD) 0.01
-comforts_fullscreen_off
-pick perdido.xml
-e2e_check "fourteen rows: PERDIO !!" e2e_wait_for lost says lost "$MESSAGE" "PERDIO !!"
-
-# Marks and full screen on, for the next start to bring back.
+e2e_check "a level without balls: GANO !!!" e2e_wait_for won says won "$MESSAGE" "GANO !!!"
+e2e_check "on a black screen" e2e_dark won $BOARD 0.01
 e2e_key F3 F11
+COMFORTS_FULL=1
+e2e_check "full screen again" e2e_until comforts_full_window
+pick perdido.xml
+e2e_check "fourteen rows: PERDIO !!" \
+  e2e_wait_for lost says lost "$(comforts_region $MESSAGE)" "PERDIO !!"
+e2e_check "the chooser gone, the game is full screen again" comforts_full_window
 e2e_check "marks and full screen are remembered" \
-  e2e_until eval '[ "$(comforts_setting marks)" = on ] && [ "$(comforts_setting fullscreen.dolomite)" = on ]'
+  eval '[ "$(comforts_setting marks)" = on ] && [ "$(comforts_setting fullscreen.dolomite)" = on ]'
 
 e2e_key q
 e2e_check "q ends with status 0" e2e_exits_with 0
