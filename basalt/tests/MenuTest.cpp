@@ -6,7 +6,7 @@
 #include "GameFixture.h"
 #include "Input.h"
 #include "Menu.h"
-#include "Settings.h"
+#include "GameSettings.h"
 
 namespace basalt {
 namespace {

@@ -11,7 +11,7 @@
 #include "Flare.h"
 #include "FrameTimer.h"
 #include "Menu.h"
-#include "Settings.h"
+#include "GameSettings.h"
 #include "Texts.h"
 
 namespace basalt {

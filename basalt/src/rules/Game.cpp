@@ -57,6 +57,15 @@ Game::Game(StageSource source) : source_(std::move(source)) {
   next_ = newBall(std::rand() % 8, launcherSpot());
   advanceBall();
   placeMarkers();
+  // A stage cleared while the game was being made (an empty stage 1) is
+  // no event of play.
+  events_.clear();
+}
+
+GameEvents Game::takeEvents() {
+  GameEvents out;
+  out.swap(events_);
+  return out;
 }
 
 std::unique_ptr<Ball> Game::newBall(int colour, const Vector3& at) const {
@@ -148,9 +157,11 @@ void Game::advanceBall() {
 void Game::stageCleared() {
   if (level == 1) {
     loadStage(2);
+    note(GameEvent::STAGE_CLEARED);
     return;
   }
   gameWon = true;
+  note(GameEvent::WON);
   for (int n = 0; n < kFireworks; ++n) {
     const int colour = std::rand() % 8;
     const float c = fireworkCoordinate();
@@ -174,6 +185,7 @@ void Game::stickToCeiling() {
       flying->moveTo(cellCentre(i, j, 0));
       slot(i, j, 0) = std::move(flying);
     }
+    note(GameEvent::STICK);
   }
   advanceBall();
 }
@@ -219,7 +231,7 @@ void Game::resolveContact(Ball* hitBall) {
   std::unique_ptr<Ball> flying = std::move(current_);
   if (flying && hitBall) {
     if (flying->colour == hitBall->colour) {
-      burstGroup(hitBall->cell, hitBall->colour);
+      note(GameEvent::BURST, burstGroup(hitBall->cell, hitBall->colour));
       flying.reset();  // the shot leaves play
     } else {
       const Vector3 h = hitBall->ray.position, f = flying->ray.position;
@@ -235,24 +247,31 @@ void Game::resolveContact(Ball* hitBall) {
         gameOver = true;
         loadStage(1);
         flying.reset();
+        note(GameEvent::LOST);
       } else if (!inGrid(a.i, a.j, a.k) || slot(a.i, a.j, a.k)) {
         // Beyond the board's sides, or a taken cell: the shot leaves play.
         flying.reset();
+        note(GameEvent::STICK);
       } else {
         flying->cell = a;
         flying->moveTo(cellCentre(a.i, a.j, a.k));
-        if (burstGroup(a, flying->colour) > 0)
+        if (const int burst = burstGroup(a, flying->colour); burst > 0) {
+          // The shot falls with the group it set off.
           startFalling(std::move(flying));
-        else
+          note(GameEvent::BURST, burst + 1);
+        } else {
           slot(a.i, a.j, a.k) = std::move(flying);
+          note(GameEvent::STICK);
+        }
       }
     }
   }
   advanceBall();
-  dropPass();
+  if (const int dropped = dropPass(); dropped > 0) note(GameEvent::FALL, dropped);
 }
 
-void Game::dropPass() {
+int Game::dropPass() {
+  int dropped = 0;
   for (int i = 0; i < GRID_I; ++i)
     for (int j = 0; j < GRID_J; ++j)
       for (int k = 0; k < GRID_K; ++k) {
@@ -262,7 +281,9 @@ void Game::dropPass() {
         if (held) continue;
         score += 5;
         startFalling(std::move(slot(i, j, k)));
+        ++dropped;
       }
+  return dropped;
 }
 
 Ball* Game::findContact() const {
@@ -297,6 +318,7 @@ void Game::update(int frameMs, float frequency) {
       const float s = std::max(frameMs, 1) / 1000.0f * 20 / frequency;
       ray.velocity = {-s * tanDegrees(aimAngleX), s, s * tanDegrees(aimAngleZ)};
       readyToFire = false;
+      note(GameEvent::SHOT);
     }
     // A fast shot (a slow launch frame, a low frequency) moves in steps of
     // at most a quarter unit, so that it can pass neither a ball nor a plane.
@@ -311,6 +333,7 @@ void Game::update(int frameMs, float frequency) {
       }
       if (h == Stage::WALL_X8 || h == Stage::WALL_X0) ray.velocity.x = -ray.velocity.x;
       if (h == Stage::WALL_Z8 || h == Stage::WALL_Z0) ray.velocity.z = -ray.velocity.z;
+      if (h >= Stage::WALL_X8) note(GameEvent::REBOUND);
       current_->moveTo(ray.position + ray.velocity / static_cast<float>(steps));
       if (s + 1 < steps) {
         if (Ball* b = findContact()) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Ball.h"
+#include "GameEvents.h"
 #include "StageFile.h"
 #include "Vector3.h"
 
@@ -58,6 +59,10 @@ class Game {
 
   // ---- state
   Ball* ball(int i, int j, int k) const;
+  // What happened since the last call (shots, rebounds, bursts, falls, the
+  // stages' ends), in order; the list is emptied.
+  GameEvents takeEvents();
+
   // Puts a new ball of `colour` at a cell (tests and the benchmark).
   Ball* place(int i, int j, int k, int colour);
   Ball* currentBall() const { return current_.get(); }
@@ -91,11 +96,13 @@ class Game {
   // Removes the group of `colour` connected to `seed` (which itself counts
   // only if it holds a ball of that colour); returns how many burst.
   int burstGroup(Cell seed, int colour);
-  void dropPass();
+  // Drops what no longer hangs; returns how many dropped.
+  int dropPass();
   void startFalling(std::unique_ptr<Ball> ball);
   void aim();
   void placeMarkers();
   void gridChanged();
+  void note(GameEvent::Type type, int balls = 1) { events_.push_back({type, balls}); }
 
   StageSource source_;
   std::unique_ptr<Ball> grid_[GRID_I][GRID_J][GRID_K];
@@ -103,6 +110,7 @@ class Game {
   std::vector<std::unique_ptr<Ball>> falling_, fireworks_;
   Marker markers_[8];
   unsigned gridVersion_ = 0;
+  GameEvents events_;
 };
 
 // a' of an aim angle: angles in [315, 360) stand for negative tilts.

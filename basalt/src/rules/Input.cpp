@@ -4,7 +4,7 @@
 
 #include "Camera.h"
 #include "Game.h"
-#include "Settings.h"
+#include "GameSettings.h"
 
 namespace basalt {
 

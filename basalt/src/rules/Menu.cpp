@@ -1,6 +1,6 @@
 #include "Menu.h"
 
-#include "Settings.h"
+#include "GameSettings.h"
 
 namespace basalt {
 
@@ -27,6 +27,12 @@ bool Menu::takeContinue() {
   return r;
 }
 
+GameEvents Menu::takeEvents() {
+  GameEvents out;
+  out.swap(events_);
+  return out;
+}
+
 bool Menu::handle(const InputEvent& e) {
   if (e.type == InputEvent::QUIT) return true;
   if (e.type != InputEvent::KEY_DOWN) return false;
@@ -35,26 +41,30 @@ bool Menu::handle(const InputEvent& e) {
       if (screen_ == SETTINGS) {
         screen_ = MAIN;
         selected_ = 0;
+        events_.push_back({GameEvent::MENU_BACK});
       } else if (screen_ == LIGHTING) {
         screen_ = SETTINGS;
         selected_ = 0;
         subMode_ = NONE;
+        events_.push_back({GameEvent::MENU_BACK});
       }
       break;
     case KEY_RETURN:
-      activate();
+      if (activate()) events_.push_back({GameEvent::MENU_CHOOSE});
       break;
     case KEY_UP:
       selected_ = selected_ == 0 ? itemCount() - 1 : selected_ - 1;
+      events_.push_back({GameEvent::MENU_MOVE});
       break;
     case KEY_DOWN:
       selected_ = selected_ == itemCount() - 1 ? 0 : selected_ + 1;
+      events_.push_back({GameEvent::MENU_MOVE});
       break;
     case KEY_RIGHT:
-      change(+1);
+      if (change(+1)) events_.push_back({GameEvent::MENU_CHANGE});
       break;
     case KEY_LEFT:
-      change(-1);
+      if (change(-1)) events_.push_back({GameEvent::MENU_CHANGE});
       break;
     case KEY_ESCAPE:
     case KEY_Q:
@@ -68,7 +78,7 @@ bool Menu::handle(const InputEvent& e) {
   return false;
 }
 
-void Menu::activate() {
+bool Menu::activate() {
   switch (screen_) {
     case MAIN:
       if (selected_ == 0) start_ = true;
@@ -76,8 +86,9 @@ void Menu::activate() {
       if (selected_ == 2) {
         screen_ = SETTINGS;
         selected_ = 0;
+        return true;
       }
-      break;
+      return selected_ < 2;  // "Details" does nothing
     case SETTINGS:
       if (selected_ == 1) settings_.wireframe = !settings_.wireframe;
       if (selected_ == 2) settings_.flat = !settings_.flat;
@@ -85,8 +96,9 @@ void Menu::activate() {
       if (selected_ == 4) {
         screen_ = LIGHTING;
         selected_ = 0;
+        return true;
       }
-      break;
+      return selected_ != 0;  // RETURN on "Frequency" does nothing
     case LIGHTING:
       if (subMode_ != NONE) {
         selected_ = subMode_ == COLOUR ? 1 : 2;
@@ -97,21 +109,30 @@ void Menu::activate() {
         subMode_ = selected_ == 1 ? COLOUR : POSITION;
         selected_ = 0;
       }
-      break;
+      return true;
   }
+  return false;
 }
 
-void Menu::change(int direction) {
+bool Menu::change(int direction) {
   if (screen_ == SETTINGS && selected_ == 0) {
+    const float before = settings_.frequency;
     settings_.changeFrequency(direction * 0.1f);
-  } else if (screen_ == LIGHTING && subMode_ == COLOUR) {
+    return settings_.frequency != before;
+  }
+  if (screen_ == LIGHTING && subMode_ == COLOUR) {
     float& c = settings_.light.colour[selected_];
+    const float before = c;
     if (direction > 0 && c < 1) c += 0.01f;
     if (direction < 0 && c >= 0) c -= 0.01f;
-  } else if (screen_ == LIGHTING && subMode_ == POSITION) {
+    return c != before;
+  }
+  if (screen_ == LIGHTING && subMode_ == POSITION) {
     LightState& light = settings_.light;
     light.setPositionComponent(selected_, light.position[selected_] + static_cast<float>(direction));
+    return true;
   }
+  return false;
 }
 
 }  // namespace basalt

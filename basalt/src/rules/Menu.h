@@ -3,6 +3,7 @@
 // requests the application takes.
 #pragma once
 
+#include "GameEvents.h"
 #include "Input.h"
 
 namespace basalt {
@@ -29,15 +30,21 @@ class Menu {
   bool takeStart();
   bool takeContinue();
 
+  // What the keys did since the last call (moves, choices, changed values,
+  // screens left), in order; the list is emptied.
+  GameEvents takeEvents();
+
  private:
-  void activate();
-  void change(int direction);
+  // Each says whether the key did anything.
+  bool activate();
+  bool change(int direction);
 
   Settings& settings_;
   int screen_ = MAIN;
   int selected_ = 0;
   int subMode_ = NONE;
   bool start_ = false, continue_ = false;
+  GameEvents events_;
 };
 
 }  // namespace basalt

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Menu.h"
-#include "Settings.h"
+#include "GameSettings.h"
 
 namespace basalt {
 

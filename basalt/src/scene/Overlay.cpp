@@ -8,7 +8,7 @@
 
 #include "Menu.h"
 #include "SceneView.h"
-#include "Settings.h"
+#include "GameSettings.h"
 #include "Texture.h"
 #include "WinPath.h"
 

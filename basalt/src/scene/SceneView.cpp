@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include "Camera.h"
+#include "Comforts.h"
 #include "Flare.h"
 #include "Game.h"
-#include "Settings.h"
+#include "GameSettings.h"
 #include "SkyFaces.h"
+#include "StageFile.h"
 #include "Texture.h"
 
 namespace basalt {
@@ -38,6 +40,9 @@ void ballColour(int colour, bool textures) {
 }  // namespace
 
 unsigned setUpOpenGL() {
+  // The game's own 640 x 480, whatever the window: a full screen draws it
+  // off screen and shows it scaled.
+  glViewport(0, 0, 640, 480);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(45, 1.0, 0.1, 100);
@@ -308,8 +313,24 @@ void SceneView::drawLensFlare(const Settings& settings, const Camera& camera) {
   glPopAttrib();
 }
 
+// A ball that bursts shows its particles, not itself: no mark then. The
+// colour's name gives the mark's shape.
+void SceneView::markBalls(const Game& game, comforts::Comforts& marks) {
+  auto mark = [&](const Ball* b) {
+    if (!b || b->exploding) return;
+    const Vector3 p = b->ray.position;
+    marks.drawMark3D(kColourNames[b->colour & 7], p.x, p.y, p.z, BALL_RADIUS);
+  };
+  for (int i = 0; i < GRID_I; ++i)
+    for (int j = 0; j < GRID_J; ++j)
+      for (int k = 0; k < GRID_K; ++k) mark(game.ball(i, j, k));
+  for (const auto& b : game.fallingBalls()) mark(b.get());
+  mark(game.currentBall());
+  mark(game.nextBall());
+}
+
 void SceneView::draw(const Game& game, const Settings& settings, const Camera& camera,
-                     int frameMs) {
+                     int frameMs, comforts::Comforts* marks) {
   applyLight(settings.light);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
@@ -338,6 +359,8 @@ void SceneView::draw(const Game& game, const Settings& settings, const Camera& c
   for (const auto& b : game.fireworkBalls()) drawBall(*b, textures);
   if (const Ball* b = game.currentBall()) drawBall(*b, textures);
   drawBursts(textures);
+  // Queued with the camera's matrix, drawn once the scene is whole.
+  if (marks && marks->marksOn()) markBalls(game, *marks);
   // The markers wear the texture of the ball about to fly.
   glColor4f(1, 1, 1, 1);
   if (const Ball* b = game.currentBall()) bindTexture(colours_[b->colour & 7]);
@@ -352,6 +375,9 @@ void SceneView::draw(const Game& game, const Settings& settings, const Camera& c
 
   glColor4f(1, 1, 1, 1);
   stage_->draw();
+  // After the cave, so that what stands in front of a ball hides its mark
+  // too; before the flare, which shines over marks as over the balls.
+  if (marks) marks->flushMarks();
   // The flare goes over the finished scene: what stands in front of the
   // light hides it, through the depth test and the depth sample.
   drawLensFlare(settings, camera);

@@ -13,6 +13,14 @@
 
 namespace basalt {
 
+}  // namespace basalt
+
+namespace comforts {
+class Comforts;
+}
+
+namespace basalt {
+
 class Game;
 class Camera;
 class Settings;
@@ -35,7 +43,10 @@ class SceneView {
   SceneView();
   ~SceneView();
 
-  void draw(const Game& game, const Settings& settings, const Camera& camera, int frameMs);
+  // `marks`, when given, puts the player's colour marks (F3) on every ball
+  // shown whole: the grid's, the falling ones, the shot and the next ball.
+  void draw(const Game& game, const Settings& settings, const Camera& camera, int frameMs,
+            comforts::Comforts* marks = nullptr);
 
   const Hud& hud() const { return *hud_; }
   int colourTexture(int code) const { return colours_[code & 7]; }
@@ -52,6 +63,7 @@ class SceneView {
   void queueBurst(const Ball& b);
   void drawBursts(bool textures);
   void drawLensFlare(const Settings& settings, const Camera& camera);
+  void markBalls(const Game& game, comforts::Comforts& marks);
 
   int colours_[8];
   int sky_[6];

@@ -1,9 +1,7 @@
 #include "Application.h"
 
-#include <cstdio>
-
-#include "DisplayCheck.h"
-#include "Settings.h"
+#include "Comforts.h"
+#include "GameSettings.h"
 
 namespace basalt {
 
@@ -35,26 +33,10 @@ InputEvent translate(const SDL_Event& e) {
   return out;
 }
 
-bool startVideo() {
-  display::preferWindowSystem();
-  // The game has no sound, joystick or CD: asking for them would fail on
-  // machines without such devices.
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0 ||
-      !SDL_SetVideoMode(640, 480, 32, SDL_HWSURFACE | SDL_OPENGL)) {
-    display::reportNoWindow("basalt");
-    return false;
-  }
-  SDL_EnableUNICODE(1);
-  if (const unsigned error = setUpOpenGL()) {
-    std::fprintf(stderr, "basalt: OpenGL could not be set up (error 0x%x)\n", error);
-    return false;
-  }
-  SDL_WM_SetCaption("Glintara 3D", nullptr);
-  return true;
-}
-
-Application::Application()
-    : game_(std::make_unique<Game>()),
+Application::Application(comforts::Comforts& comforts, sound::Sink& sink)
+    : comforts_(comforts),
+      sound_(sink),
+      game_(std::make_unique<Game>()),
       menu_(Settings::instance()),
       scene_(std::make_unique<SceneView>()),
       menuView_(std::make_unique<MenuView>()) {}
@@ -68,11 +50,16 @@ bool Application::handleEvent(const SDL_Event& e) {
   return mode_ == 0 ? kMenuScreen.event(*this, in) : kGameScreen.event(*this, in);
 }
 
+bool Application::still() const { return comforts_.helpShown(); }
+
 void Application::frame(int frameMs) {
   if (mode_ == 0)
     kMenuScreen.paint(*this, frameMs);
   else
     kGameScreen.paint(*this, frameMs);
+  sound_.hold(mode_ == 1, game_->paused, still());
+  sound_.hear(menu_.takeEvents());
+  sound_.hear(game_->takeEvents());
 }
 
 }  // namespace basalt

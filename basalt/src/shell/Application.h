@@ -7,10 +7,18 @@
 #include <memory>
 
 #include "Game.h"
+#include "GameSound.h"
 #include "Input.h"
 #include "Menu.h"
 #include "Overlay.h"
 #include "SceneView.h"
+
+namespace comforts {
+class Comforts;
+}
+namespace sound {
+class Sink;
+}
 
 namespace basalt {
 
@@ -19,7 +27,7 @@ class Application;
 struct Screen {
   // One SDL event, reduced; true when the program must end.
   bool (*event)(Application& app, const InputEvent& e);
-  // One frame: step and draw.
+  // One frame: step and draw (only draw while the key help shows).
   void (*paint)(Application& app, int frameMs);
 };
 
@@ -29,9 +37,14 @@ extern const Screen kGameScreen;
 class Application {
  public:
   // Needs the OpenGL context: loads every picture, model and font.
-  Application();
+  // `comforts`: the window's key help and colour marks; `sink`: where the
+  // game's sounds go.
+  Application(comforts::Comforts& comforts, sound::Sink& sink);
 
+  // An event the family's keys left to the game (mouse positions in the
+  // game's own 640 x 480).
   bool handleEvent(const SDL_Event& e);
+  // One frame: the current screen's step and drawing, then its sounds.
   void frame(int frameMs);
 
   // Mode 0 menu, 1 game.
@@ -43,8 +56,13 @@ class Application {
   Menu& menu() { return menu_; }
   SceneView& scene() { return *scene_; }
   MenuView& menuView() { return *menuView_; }
+  comforts::Comforts& comforts() { return comforts_; }
+  // True while the key help shows: game time stands still, nothing steps.
+  bool still() const;
 
  private:
+  comforts::Comforts& comforts_;
+  GameSound sound_;
   std::unique_ptr<Game> game_;
   Menu menu_;
   std::unique_ptr<SceneView> scene_;
@@ -54,9 +72,5 @@ class Application {
 
 // SDL's event as the bindings read it.
 InputEvent translate(const SDL_Event& e);
-
-// SDL with video, the 640 x 480 OpenGL window "Glintara 3D" and the fixed
-// OpenGL state; false on any failure, said in one line on standard error.
-bool startVideo();
 
 }  // namespace basalt

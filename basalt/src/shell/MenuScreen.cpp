@@ -1,7 +1,7 @@
 // The menu: its keys go to the menu's logic; its frame draws the current
 // screen and takes the start and continue requests.
 #include "Application.h"
-#include "Settings.h"
+#include "GameSettings.h"
 
 namespace basalt {
 

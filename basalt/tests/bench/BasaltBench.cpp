@@ -1,5 +1,6 @@
 // basalt benchmark: the frame time of the game at its window size, as the
-// game draws it (rules, scene, HUD, particles, buffer swap), for a full
+// game draws it (rules, sound, scene, HUD, particles, colour marks when they
+// are on, the frame shown), for a full
 // stage, a stage with bursts in the air, and the final win's fireworks; and
 // the rules' time of a contact. Runs in the runtime folder under an X
 // display (scripts/bench.sh basalt starts Xvfb).
@@ -13,38 +14,54 @@
 
 #include "Application.h"
 #include "Camera.h"
+#include "Comforts.h"
 #include "FrameTimes.h"
 #include "Game.h"
+#include "GameSound.h"
 #include "HeapTuning.h"
+#include "Player.h"
 #include "SceneView.h"
-#include "Settings.h"
+#include "GameSettings.h"
+#include "Window.h"
 
 using namespace basalt;
 
 namespace {
 
-SceneView* view() {
-  static std::unique_ptr<SceneView> v;
+// The game's window with its settings held in memory (marks and full
+// screen off) and its sound never opened: as a player has them by default,
+// without a sound card.
+Window* window() {
+  static std::unique_ptr<Window> w;
   static bool tried = false;
   if (!tried) {
     tried = true;
     heap::keepFreedMemory();
-    if (!startVideo()) {
-      std::fprintf(stderr, "no OpenGL window: %s\n", SDL_GetError());
+    w = std::make_unique<Window>(::settings::Settings(), true);
+    if (!w->open()) {
+      w.reset();
       return nullptr;
     }
-    v = std::make_unique<SceneView>();
   }
+  return w.get();
+}
+
+SceneView* view() {
+  static std::unique_ptr<SceneView> v;
+  if (!v && window()) v = std::make_unique<SceneView>();
   return v.get();
 }
 
 void frame(Game& g, SceneView& v) {
+  static GameSound sound(window()->player());
   Settings& s = Settings::instance();
   g.update(17, s.frequency);
   Camera::instance().update(17, s.frequency);
-  v.draw(g, s, Camera::instance(), 17);
+  v.draw(g, s, Camera::instance(), 17, &window()->comforts());
   g.animate(17, s.frequency);
-  SDL_GL_SwapBuffers();
+  sound.hold(true, g.paused, false);
+  sound.hear(g.takeEvents());
+  window()->present();
   glFinish();
 }
 
@@ -170,6 +187,16 @@ void table(benchmark::State& state, bool wireframe, bool textures) {
 void BM_TableNormal(benchmark::State& state) { table(state, false, true); }
 void BM_TableWire(benchmark::State& state) { table(state, true, true); }
 void BM_TableUntextured(benchmark::State& state) { table(state, false, false); }
+
+// The normal row with a colour mark on every ball shown whole: what F3
+// costs.
+void BM_TableMarks(benchmark::State& state) {
+  if (!view()) return state.SkipWithError("no OpenGL window");
+  window()->comforts().setMarksOn(true);
+  table(state, false, true);
+  window()->comforts().setMarksOn(false);
+}
+BENCHMARK(BM_TableMarks)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // The final win: 200 bursts of 1000 particles. Arg 1: only the first frame
 // after the win (every particle alive); 0: every frame until the last burst

@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "GameSettings.h"
 
 namespace basalt {
 
