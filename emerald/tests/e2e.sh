@@ -41,11 +41,10 @@ near() {
 # has NAME MIN X Y W H R G B [TOL]
 has() { local n=$1 min=$2; shift 2; [ "$(near "$n" "$@")" -ge "$min" ]; }
 # differ A B X Y W H [MIN]: at least MIN pixels (default 200) changed by more
-# than 8 %. BLUR=1 compares blurred pictures, blind to the status panel's
-# sub-pixel wobble.
+# than 8 %. BLUR=SIGMA compares pictures blurred by that much.
 differ() {
   local n blur=()
-  [ -n "${BLUR:-}" ] && blur=(-blur 0x2)
+  [ -n "${BLUR:-}" ] && blur=(-blur "0x$BLUR")
   n=$(convert \( "xwd:$E2E_OUT/$1.xwd" "${blur[@]}" \) \( "xwd:$E2E_OUT/$2.xwd" "${blur[@]}" \) \
       -crop "${5}x${6}+${3}+${4}" +repage \
       -compose difference -composite -separate -evaluate-sequence max -threshold 8% \
@@ -53,10 +52,12 @@ differ() {
   case "$n" in '' | *[!0-9]*) echo "no comparison of $1 and $2" >&2; return 2 ;; esac
   [ "$n" -ge "${7:-200}" ]
 }
-# still A B X Y W H [MIN]: the region has not changed (blurred, as above);
-# pictures that cannot be compared are no proof of it.
+# still A B X Y W H [MIN]: the region has not changed, blind to the status
+# panel's wobble (up to a pixel between two dumps; a changed digit still
+# differs in hundreds of pixels); pictures that cannot be compared are no
+# proof of it.
 still() {
-  BLUR=1 differ "$@"
+  BLUR=4 differ "$@"
   [ $? -eq 1 ]
 }
 # wait_for NAME SECONDS CHECK...: dumps NAME until CHECK holds.
@@ -208,13 +209,16 @@ sleep 2.8
 grab shipped
 e2e_check "the shipped level 1 fills four rows" has shipped 2000 460 100 400 170 255 230 26 60
 e2e_check "the panel counts its colours" has shipped 300 $COUNTS 255 211 90 60
-# Level 1 holds no magenta: only the 6 key can give the loaded bubble that colour.
-LOADED="600 695 120 70"
-magenta() { has "$1" 300 $LOADED 230 30 230 70; }
+# Level 1 holds no magenta: only the 6 key can give the loaded bubble that
+# colour. The idle cannon may fire it before it is seen (the time the checks
+# take runs on a busy machine), and a key that comes while a shot flies finds
+# no loaded bubble: so 6 is pressed until a magenta bubble shows anywhere,
+# loaded, flying or on the board.
+PLAY_AREA="440 80 440 688"
+magenta() { has "$1" 300 $PLAY_AREA 230 30 230 70; }
 not_magenta() { ! magenta "$1"; }
-e2e_check "the loaded bubble is not magenta before the key" not_magenta shipped
-e2e_key 6
-e2e_check "6 recolours the loaded bubble magenta" wait_for recoloured 5 magenta recoloured
+e2e_check "no magenta bubble before the key" not_magenta shipped
+e2e_check "6 recolours the loaded bubble magenta" press_until recoloured 15 6 magenta recoloured
 xdotool keydown Left
 sleep 0.6
 xdotool keyup Left
@@ -282,14 +286,14 @@ sleep 1
 e2e_check "a floating bubble is refused" bash -c "tail -n 2 '$E2E_STDOUT' | diff - <(printf 'error: level invalido\nhay burbuja que no tienen una camino al techo\n')"
 e2e_check "and the file is untouched" diff -u <(printf '%s\n' "$expected") "$saved"
 quit_with_q "editor"
-# The game plays the edited level.
+# The game plays the edited level: its two reds under the ceiling and the
+# blue below them, looked for from the start (the idle cannon fires every
+# 5 s, and ten shots bring the ceiling down).
 mv "$saved" "$WORK/run/assets/level_data/level1.xml"
 launch || exit 1
 wait_for title 60 title_shown title >/dev/null
-press_until ready 60 s ready ready >/dev/null
-sleep 2.8
-grab edited
-e2e_check "the game plays the edited level" bash -c "$(declare -f near has); E2E_OUT='$E2E_OUT'; has edited 200 $TOP_ROW 230 30 30 70 && has edited 100 600 140 120 60 40 80 255 70"
+edited_level() { scene "$1" && has "$1" 200 $TOP_ROW 230 30 30 70 && has "$1" 100 600 140 120 60 40 80 255 70; }
+e2e_check "the game plays the edited level" press_until edited 60 s edited_level edited
 quit_with_q "edited level"
 
 e2e_finish
