@@ -388,4 +388,120 @@ e2e_key q
 e2e_wait_exit 5
 e2e_check "then exits cleanly" test "$E2E_STATUS" = 0
 
+# --- sound, and the keys every game shares, on a screen larger than the game --
+# The game starts full screen, as always; on this 1400 x 900 screen the
+# picture is scaled, with black bars above and below. One launch carries
+# most checks; two restarts show what is remembered.
+. scripts/e2e/sound.sh
+. scripts/e2e/comforts.sh
+e2e_stop
+kill "$E2E_XVFB" 2>/dev/null
+wait "$E2E_XVFB" 2>/dev/null
+GLINTARA_E2E_OUT=$E2E_OUT comforts_begin cobalt $W $H 1400 900 1
+
+# picture_drag BUTTON X0 Y0 X1 Y1: a drag between two points of the picture.
+picture_drag() {
+  comforts_at "$2" "$3"
+  local x0=$COMFORTS_PX y0=$COMFORTS_PY
+  comforts_at "$4" "$5"
+  xdotool mousemove "$x0" "$y0" mousedown "$1"
+  sleep 0.1
+  xdotool mousemove "$COMFORTS_PX" "$COMFORTS_PY"
+  sleep 0.1
+  xdotool mouseup "$1"
+  sleep 0.1
+}
+# board_shown NAME: a single-player board's red row is in the picture.
+board_shown() {
+  # shellcheck disable=SC2046
+  e2e_has_colour "$1" $(comforts_region $BOARD) 200 0 0 80 500
+}
+# starts_full NAME: the menu's logo is drawn and the bars above and below the
+# picture are black (the menu is too dark for comforts_letterboxed).
+starts_full() {
+  comforts_rect
+  # shellcheck disable=SC2046
+  e2e_lit "$1" $(comforts_region $LOGO) 0.15 &&
+    e2e_dark "$1" 0 0 "$COMFORTS_SW" "$COMFORTS_Y" 0.005 &&
+    e2e_dark "$1" 0 $((COMFORTS_Y + COMFORTS_H)) "$COMFORTS_SW" $((COMFORTS_SH - COMFORTS_Y - COMFORTS_H)) 0.005
+}
+# Stream bytes of MS milliseconds (16-bit stereo at 22050 Hz).
+stream_bytes() { echo $(($1 * 22050 / 1000 * 4)); }
+
+fresh_copy
+burst_level
+e2e_sound_capture "$E2E_OUT/sound.raw"
+comforts_launch "$PROGRAM" "$WORK" || exit 1
+e2e_check "it starts full screen: the logo drawn, black bars above and below" e2e_wait_for fs-start starts_full fs-start
+comforts_click_picture 1100 642    # "Editor de niveles"
+# shellcheck disable=SC2046
+e2e_check "full screen: a click on the menu's text opens the editor" \
+  e2e_wait_for fs-editor e2e_lit fs-editor $(comforts_region 20 80 380 160) 0.02
+comforts_fullscreen_off
+comforts_fullscreen_on
+comforts_click_picture 852 392     # blue in the palette
+comforts_click_picture 472 160     # cell (0, 0)
+# shellcheck disable=SC2046
+e2e_check "full screen: a click paints the cell it is drawn over" \
+  e2e_wait_for fs-painted e2e_has_colour fs-painted $(comforts_region 450 140 50 40) 0 0 200 80 200
+comforts_check_marks 820 280 80 240   # the palette
+e2e_key space Left space           # the menu, then CUSTOM
+e2e_check "a game starts" e2e_wait_for fs-game board_shown fs-game
+sleep 0.5
+e2e_sound_mark
+fired=$E2E_SOUND_MARK
+e2e_hold Up 0.2
+# The shot's own sound is over long before it reaches the row (1.5 s on):
+# what sounds 0.8 s on is the group bursting.
+e2e_check "the shot that bursts the group is heard" e2e_sound_heard_after $((fired + $(stream_bytes 800)))
+comforts_check_help "pantalla" e2e_key Up
+e2e_key p
+sleep 1
+e2e_shot home-before
+picture_drag 3 620 350 820 300
+comforts_click_picture 620 350 4
+comforts_click_picture 620 350 4
+# shellcheck disable=SC2046
+e2e_check "a right-drag and the wheel move the camera" \
+  e2e_wait_for home-turned e2e_changed home-before home-turned $(comforts_region 0 0 $W $H) 5000
+e2e_key Home
+# shellcheck disable=SC2046
+e2e_check "Home puts the camera back where the game started it" \
+  e2e_wait_for home-back e2e_same home-before home-back $(comforts_region 0 0 $W $H) 50
+comforts_check_marks $BOARD
+e2e_key F3 F2
+e2e_check "F2 turns sound off, remembered" e2e_until e2e_sound_setting_is sound off
+e2e_key p
+e2e_sound_mark
+e2e_hold Up 0.2
+e2e_check "with sound off a shot is silent" e2e_sound_silent_after "$E2E_SOUND_MARK" 64 2500
+comforts_fullscreen_off
+
+e2e_sound_capture "$E2E_OUT/sound-off.raw"
+comforts_restart "$PROGRAM" "$WORK" || exit 1
+e2e_check "after a restart the game is in its window again" comforts_only_window
+e2e_key Left space
+e2e_check "a game starts" e2e_wait_for kept-marks board_shown kept-marks
+e2e_key F3
+# shellcheck disable=SC2046
+e2e_check "the marks were kept over the restart (F3 takes them away)" \
+  e2e_wait_for kept-marks-off e2e_changed kept-marks kept-marks-off $(comforts_region $BOARD) 50
+e2e_hold Up 0.2
+sleep 1
+e2e_check "sound off was kept: nothing reaches the audio device" e2e_sound_nothing_captured
+e2e_key F2
+e2e_check "F2 turns sound on again" e2e_until e2e_sound_setting_is sound on
+
+e2e_sound_capture "$E2E_OUT/sound-mute.raw"
+comforts_restart "$PROGRAM" "$WORK" --mute || exit 1
+e2e_key space
+e2e_check "a game starts" e2e_wait_for muted board_shown muted
+e2e_hold Up 0.2
+sleep 1.5
+e2e_check "--mute starts silent" e2e_sound_nothing_captured
+e2e_check "and leaves the remembered choice alone" e2e_sound_setting_is sound on
+e2e_key q
+e2e_wait_exit 5
+e2e_check "Q ends it with status 0" test "$E2E_STATUS" = 0
+
 e2e_finish

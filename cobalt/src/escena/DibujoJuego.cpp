@@ -7,6 +7,7 @@
 #include "Calidad.h"
 #include "Escena.h"
 #include "FreeType.h"
+#include "Marcas.h"
 #include "Polygons.h"
 #include "Primitivas.h"
 #include "Textura.h"
@@ -73,13 +74,20 @@ void dibujarLanzador(const Lanzador& l) {
   glPopMatrix();
   if (atada) soltarTextura();
   glEnable(GL_TEXTURE_2D);
+  // The launcher wears the colour of the bubble it holds (a tiny one, hidden
+  // inside it): the mark goes on the launcher.
+  if (l.burbuja) marcarBurbuja(l.burbuja->color, l.xp, l.yp - 2.4f, l.zp, 1.2f);
 }
+
+// The radius a bubble is drawn at: its sphere's, scaled by its radius.
+float radioDibujado(const Burbuja& b) { return b.radioCreacion * b.radio; }
 
 void dibujarCaja(const Caja& c, bool texturas) {
   if (c.siguiente) {
     glPushMatrix();
     glTranslatef(-1, 0, 0);
     dibujarBurbuja(*c.siguiente);
+    marcarBurbuja(c.siguiente->color, c.siguiente->x, c.siguiente->y, 0, radioDibujado(*c.siguiente));
     glPopMatrix();
   }
   material(c.material);
@@ -146,9 +154,14 @@ void dibujarJugador(const Jugador& j, bool texturas) {
   glTranslatef(-7, j.techoY * 0.5f - 2, 0);
   for (int i = 0; i < j.filas; ++i)
     for (int c = 0; c < j.columnas; ++c)
-      if (j.matriz[i][c]) dibujarBurbuja(*j.matriz[i][c]);
+      if (const Burbuja* b = j.matriz[i][c]) {
+        dibujarBurbuja(*b);
+        marcarBurbuja(b->color, b->x, b->y, 0, radioDibujado(*b));
+      }
   dibujarLanzador(*j.lanzador);
   dibujarBurbuja(*j.actual);
+  if (j.lanzador->getEstado() == DISPARANDO)
+    marcarBurbuja(j.actual->color, j.actual->x, j.actual->y, 0, radioDibujado(*j.actual));
   const float escala = j.explosiones->escala;
   for (NodoBurbuja* n = j.explosiones->primero(); n; n = n->siguiente) {
     const Burbuja& b = *n->burbuja;

@@ -4,6 +4,7 @@
 
 #include "DibujoJuego.h"
 #include "FreeType.h"
+#include "Marcas.h"
 #include "Primitivas.h"
 #include "Textura.h"
 
@@ -145,7 +146,11 @@ void dibujarEditor(const EditorNivel& e, unsigned ahora) {
   glTranslatef(-7, e.alto / 2 - 2, 0);
   for (int i = 0; i < e.filas - e.filasReservadas; ++i)
     for (int j = 0; j < e.columnas; ++j)
-      if (e.matriz[i][j]) dibujarBurbuja(*e.matriz[i][j]);
+      if (const Burbuja* b = e.matriz[i][j]) {
+        dibujarBurbuja(*b);
+        // A white cell is an empty one: no mark.
+        if (b->color != BLANCO) marcarBurbuja(b->color, b->x, b->y, 0, b->radioCreacion * b->radio);
+      }
   glPopMatrix();
 
   material(blanco);
@@ -161,7 +166,10 @@ void dibujarEditor(const EditorNivel& e, unsigned ahora) {
   glEnd();
   if (atada) soltarTextura();
   glEnable(GL_TEXTURE_2D);
-  for (Burbuja* p : e.paleta) dibujarBurbuja(*p);
+  for (Burbuja* p : e.paleta) {
+    dibujarBurbuja(*p);
+    marcarBurbuja(p->color, p->x, p->y, 0, p->radioCreacion * p->radio);
+  }
 
   if (const char* m = e.mensajeVisible(ahora)) {
     glPushMatrix();

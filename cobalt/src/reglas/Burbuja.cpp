@@ -10,6 +10,11 @@ void colorRGB(int color, float rgb[3]) {
   for (int k = 0; k < 3; ++k) rgb[k] = (color >= 0 && color < 5) ? tabla[color][k] : 1.0f;
 }
 
+const char* nombreColor(int color) {
+  static const char* const nombres[5] = {"rojo", "azul", "verde", "amarillo", "naranja"};
+  return (color >= 0 && color < 5) ? nombres[color] : "blanco";
+}
+
 Burbuja::Burbuja(float x_, float y_, float z_, float radio_, COLOR color_, float vx_, float vy_,
                  ESTADO estado_, int i_, int j_, VERTICES* vertices_)
     : color(color_), x(x_), y(y_), z(z_), radio(radio_), radioCreacion(radio_), vx(vx_),

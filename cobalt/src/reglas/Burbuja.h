@@ -20,6 +20,9 @@ class ListaBurubuja;
 
 // RGB of a colour code; codes outside 0..4 are white.
 void colorRGB(int color, float rgb[3]);
+// The colour's name as the player knows it: "rojo", "azul", "verde",
+// "amarillo", "naranja", and "blanco" for any other code.
+const char* nombreColor(int color);
 
 // Serial number of the last bubble created.
 extern int ultimoId;

@@ -71,19 +71,20 @@ void EditorNivel::getIJBurbujaSeleccionada(int x, int y, int& i, int& j) {
   }
 }
 
-void EditorNivel::mouseInput(int x, int y, bool izquierdo) {
+ClicEditor EditorNivel::mouseInput(int x, int y, bool izquierdo) {
   if (izquierdo) {
     for (Burbuja* p : paleta) {
       if (clickeandoBurbuja(p, x, y)) {
         seleccionada = p;
-        return;
+        return ClicEditor::Eligio;
       }
     }
   }
   int i, j;
   getIJBurbujaSeleccionada(x, y, i, j);
-  if (i < 0 || !matriz[i][j]) return;
+  if (i < 0 || !matriz[i][j]) return ClicEditor::Nada;
   matriz[i][j]->SetColor(izquierdo ? seleccionada->color : static_cast<COLOR>(BLANCO));
+  return izquierdo ? ClicEditor::Pinto : ClicEditor::Borro;
 }
 
 bool EditorNivel::nivelValido(Burbuja*** grilla) {
@@ -103,8 +104,9 @@ bool EditorNivel::nivelValido(Burbuja*** grilla) {
   return n > 0 && todas;
 }
 
-void EditorNivel::saveLvl(unsigned ahora) {
+bool EditorNivel::saveLvl(unsigned ahora) {
   Burbuja*** grilla = NuevaGrilla();
+  bool guardado = false;
   for (int i = 0; i < FILAS_EDITABLES; ++i) {
     for (int j = 0; j < columnas; ++j) {
       Burbuja* e = matriz[i][j];
@@ -120,6 +122,7 @@ void EditorNivel::saveLvl(unsigned ahora) {
                                       XMLManager::TextoDeGrilla(grilla, 12, 8))) {
     mensaje = "Nivel guardado!";
     r = 0, g = 255, b = 0;
+    guardado = true;
   } else {
     mensaje = "Error al guardar!";
     r = 255, g = 0, b = 0;
@@ -127,6 +130,7 @@ void EditorNivel::saveLvl(unsigned ahora) {
   BorrarGrilla(grilla);
   tiempoMensaje = ahora;
   hayMensaje = true;
+  return guardado;
 }
 
 const char* EditorNivel::mensajeVisible(unsigned ahora) const {

@@ -15,6 +15,9 @@ bool clickeandoBurbuja(Burbuja* b, int x, int y);
 extern const char* mensaje;
 extern int r, g, b;
 
+// What a click in the editor did.
+enum class ClicEditor { Nada, Eligio, Pinto, Borro };
+
 class EditorNivel {
  public:
   EditorNivel();
@@ -22,10 +25,10 @@ class EditorNivel {
   EditorNivel(const EditorNivel&) = delete;
   EditorNivel& operator=(const EditorNivel&) = delete;
 
-  void mouseInput(int x, int y, bool izquierdo);
+  ClicEditor mouseInput(int x, int y, bool izquierdo);
   // Validates and writes the custom level; `ahora` is the clock in ms, kept
-  // to show the message for 1500 ms.
-  void saveLvl(unsigned ahora);
+  // to show the message for 1500 ms. True when the file was written.
+  bool saveLvl(unsigned ahora);
   static bool nivelValido(Burbuja*** grilla);
   // Cell under window pixel (x, y), or (-1, -1).
   static void getIJBurbujaSeleccionada(int x, int y, int& i, int& j);

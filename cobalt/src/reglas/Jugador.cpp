@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include "XMLManager.h"
 
 float dy = 1.0f - std::sin(0.785398f);
@@ -55,6 +56,7 @@ void Jugador::lanzar() {
   caja->SetTermino(false);
   lanzador->lanzar();
   siguiente = caja->GetSiguiente();
+  ++sucesos.disparos;
 }
 
 void Jugador::AcutalizarPosiciones(unsigned t, bool a, bool b) {
@@ -141,8 +143,10 @@ void Jugador::chequearColisionBurbujaBurbuja() {
 void Jugador::chequearColisionBurbujaPared() {
   if (actual->vx > 0 && actual->x + 2 * actual->radio >= paredDerX) {
     actual->vx = -actual->vx;
+    ++sucesos.rebotes;
   } else if (actual->vx < 0 && actual->x - actual->radio <= paredIzqX) {
     actual->vx = -actual->vx;
+    ++sucesos.rebotes;
   }
   if (actual->vy > 0) {
     float mitad = techoY / 2;
@@ -166,6 +170,7 @@ void Jugador::chequearColisionBurbujaPared() {
 
 void Jugador::finDelDisparo(bool guardado) {
   Burbuja* disparo = actual;
+  ++sucesos.pegadas;
   check3orMore();
   // A shot that rests outside the grid and did not burst belongs to nobody.
   if (!guardado && disparo->estado != EXPLOTANDO) delete disparo;
@@ -191,7 +196,10 @@ void Jugador::check3orMore() {
   int contados = 0, explotadas = 0;
   actual->calcularExplosiones(actual->color, contados, matriz, filas, columnas, explosiones,
                               explotadas);
-  if (explotadas > 0) puntaje->AumentarPuntaje(potenciaDeDos(explotadas));
+  if (explotadas > 0) {
+    puntaje->AumentarPuntaje(potenciaDeDos(explotadas));
+    sucesos.estallidos.push_back(explotadas);
+  }
   desmarcar();
   // The shot is outside the grid when it rests below the last row; its mark
   // must not survive into the next search.
@@ -217,7 +225,10 @@ void Jugador::CheckSoportes() {
       }
     }
   }
-  if (n > 0) puntaje->AumentarPuntaje(potenciaDeDos(n));
+  if (n > 0) {
+    puntaje->AumentarPuntaje(potenciaDeDos(n));
+    sucesos.caidas.push_back(n);
+  }
   ControlarSiPerdio();
 }
 
@@ -225,6 +236,7 @@ void Jugador::ControlarSiPerdio() {
   if (filas <= 8) return;
   for (int j = 0; j < columnas; ++j) {
     if (matriz[8][j]) {
+      if (!termino) sucesos.perdio = true;
       termino = true;
       gano = false;
     }
@@ -244,11 +256,18 @@ COLOR Jugador::ObtenerColorSiguiente() {
     }
   }
   if (n == 0) {
+    if (!termino) sucesos.gano = true;
     termino = true;
     gano = true;
     return ROJO;
   }
   return static_cast<COLOR>(colores[std::rand() % n]);
+}
+
+Sucesos Jugador::tomarSucesos() {
+  Sucesos s = std::move(sucesos);
+  sucesos = Sucesos();
+  return s;
 }
 
 void Jugador::ToXML(TiXmlElement* raiz) const { GrillaAXML(raiz, matriz, filas, columnas); }

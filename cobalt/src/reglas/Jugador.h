@@ -7,6 +7,7 @@
 #include "Lanzador.h"
 #include "ListaBurubuja.h"
 #include "Score.h"
+#include "Sucesos.h"
 
 class TiXmlElement;
 
@@ -51,6 +52,8 @@ class Jugador {
   float GetparedDerX() const { return paredDerX; }
   float GettechoY() const { return techoY; }
   void ToXML(TiXmlElement* raiz) const;
+  // What happened since the last call (and forgets it).
+  Sucesos tomarSucesos();
 
   // Centre of cell (i, j) in board coordinates.
   static float celdaX(int i, int j) { return 2.0f * j + (i % 2 ? 1.0f : 0.0f); }
@@ -69,6 +72,7 @@ class Jugador {
   bool texturas;
   bool termino;
   bool gano;
+  Sucesos sucesos;
 
  private:
   void finDelDisparo(bool guardado);

@@ -1,5 +1,7 @@
 // Edition cobalt: start-up, the frame loop with its three states (menu, game,
 // level editor), the clock and time scale, and every key and mouse binding.
+// Beside the game's own keys: F1 key help, F2 sound, F3 colour marks, F11
+// full screen or window, Home camera back to its start (the comforts).
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <SDL.h>
@@ -10,15 +12,22 @@
 #include <ctime>
 
 #include "Calidad.h"
+#include "Comforts.h"
 #include "DibujoJuego.h"
 #include "DisplayCheck.h"
 #include "EditorNivel.h"
 #include "Escena.h"
 #include "HeapTuning.h"
 #include "Interfaz.h"
+#include "Marcas.h"
 #include "Menu.h"
 #include "Nivel.h"
 #include "PantallaOriginal.h"
+#include "Player.h"
+#include "Settings.h"
+#include "SoundEvent.h"
+#include "Teclas.h"
+#include "Voces.h"
 #include "XMLManager.h"
 
 namespace {
@@ -59,15 +68,28 @@ EditorNivel* editor = nullptr;
 PauseSign* pauseSign = nullptr;
 float anguloLuz = 0;
 
+// The player's choices (sound, marks, full screen), the window and the family
+// keys, the sound and what voices the game into it.
+settings::Settings* ajustes = nullptr;
+comforts::Comforts* comodidades = nullptr;
+sound::Player* sonido = nullptr;
+voces::Voces* voz = nullptr;
+
+// The game's clock: stands still while the key help shows.
+unsigned ahora() { return comodidades->ticks(); }
+
 Nivel* init(bool dosJugadores, const char* archivo) {
   nivel = Reader->GameFromXML(archivo, dosJugadores);
   return nivel;
 }
 
 void salir(int estado) {
+  if (sonido) sonido->close();
   SDL_Quit();
   std::exit(estado);
 }
+
+void volverCamara();
 
 void iniciarVideo() {
   display::preferWindowSystem();
@@ -78,17 +100,27 @@ void iniciarVideo() {
     salir(1);
   }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  window = SDL_SetVideoMode(ANCHO, ALTO, 32, SDL_HWSURFACE | SDL_OPENGL | SDL_FULLSCREEN);
-  if (!window) {
-    // A desktop that refuses the full-screen mode still gets the game in a window.
-    std::fprintf(stderr, "[Video Error]: %s\n", SDL_GetError());
-    window = SDL_SetVideoMode(ANCHO, ALTO, 32, SDL_HWSURFACE | SDL_OPENGL);
-  }
+  // Full screen unless the player chose a window (F11) last time; a desktop
+  // that refuses full screen gets the game in a window. Where the screen is
+  // not 1240 x 700 the picture is scaled to it, its shape kept.
+  comodidades = new comforts::Comforts("cobalt", ANCHO, ALTO, cobalt::teclas(), *ajustes, true);
+  comodidades->onHome(volverCamara);
+  comodidades->onSound([] { sonido->toggle(); });
+  SDL_WM_SetCaption("Glintara", "Glintara");
+  window = comodidades->openWindow(SDL_HWSURFACE | SDL_OPENGL | SDL_FULLSCREEN);
   if (!window) {
     std::fprintf(stderr, "[Video Error]: %s\n", SDL_GetError());
     salir(1);
   }
-  SDL_WM_SetCaption("Glintara", "Glintara");
+}
+
+// Home: the camera where a game starts it (the drag's angle too, so that the
+// next drag turns from there).
+void volverCamara() {
+  x = y = z = 0;
+  lx = ly = 0;
+  lz = -1;
+  angle = 0;
 }
 
 // Keys held and shots asked for belong to the game they were pressed in.
@@ -119,10 +151,11 @@ void volverAlMenu() {
 void empezarJuego() {
   estadoDelJuego = 1;
   soltarTodo();
-  finTicks = iniTicks = SDL_GetTicks();
+  finTicks = iniTicks = ahora();
   delete nivel;
   nivel = nullptr;
   init(menu->GetCantJug(), menu->GetDificultad());
+  voz->nuevoNivel();
   if (menu->GetCantJug()) {
     radioSol = 50;
     ZOOM_OUT = 60;
@@ -152,8 +185,8 @@ void teclaEnJuego(SDLKey k) {
     case SDLK_m: teclas[7] = true; break;
     case SDLK_n: teclas[8] = true; break;
     case SDLK_g:
-      if (estadoDelJuego == 1 && nivel) Reader->GameToXML(nivel);
-      else if (estadoDelJuego == 3 && editor) editor->saveLvl(SDL_GetTicks());
+      if (estadoDelJuego == 1 && nivel) voz->oirGuardado(Reader->GameToXML(nivel));
+      else if (estadoDelJuego == 3 && editor) voz->oirGuardado(editor->saveLvl(ahora()));
       break;
     case SDLK_h: GAME_HIGH_QUALITY = !GAME_HIGH_QUALITY; break;
     case SDLK_SPACE: volverAlMenu(); break;
@@ -181,6 +214,7 @@ void teclaEnJuego(SDLKey k) {
     case SDLK_p:
       pause = !pause;
       if (nivel) nivel->setPause(pause);
+      voz->pausar(pause, true);
       break;
     case SDLK_1: colorDeLuz(1, 1, 1, 0); break;
     case SDLK_2: colorDeLuz(1, 0, 0, 2); break;
@@ -204,6 +238,7 @@ void soltarTecla(SDLKey k) {
 
 void frameMenu() {
   while (SDL_PollEvent(&event)) {
+    if (comodidades->filterEvent(event)) continue;
     if (event.type == SDL_QUIT) salir(0);
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT &&
         MENU::clicEnEditor(event.button.x, event.button.y)) {
@@ -211,33 +246,37 @@ void frameMenu() {
       ZOOM_OUT = 40;
       delete editor;
       editor = new EditorNivel();
+      voz->oir(voces::Suceso::MenuElige);
     }
     keys = SDL_GetKeyState(nullptr);
     if (event.type != SDL_KEYDOWN) continue;
     // The pressed key is taken from the event: a quick tap whose release is
     // already queued must not be lost.
     switch (event.key.keysym.sym) {
-      case SDLK_DOWN: menu->MoveCursorDown(); break;
-      case SDLK_UP: menu->MoveCursorUp(); break;
-      case SDLK_SPACE: empezarJuego(); break;
+      case SDLK_DOWN: menu->MoveCursorDown(); voz->oir(voces::Suceso::MenuMueve); break;
+      case SDLK_UP: menu->MoveCursorUp(); voz->oir(voces::Suceso::MenuMueve); break;
+      case SDLK_SPACE: empezarJuego(); voz->oir(voces::Suceso::MenuElige); break;
       case SDLK_q: salir(0); break;
-      case SDLK_RIGHT: menu->MoveSecondaryCursor("der"); break;
-      case SDLK_LEFT: menu->MoveSecondaryCursor("izq"); break;
+      case SDLK_RIGHT: menu->MoveSecondaryCursor("der"); voz->oir(voces::Suceso::MenuMueve); break;
+      case SDLK_LEFT: menu->MoveSecondaryCursor("izq"); voz->oir(voces::Suceso::MenuMueve); break;
       default: break;
     }
   }
-  const unsigned ahora = SDL_GetTicks();
-  TIME_ELAPSED_REAL = ahora - iniTicks;
-  iniTicks = ahora;
-  menu->actualizar(TIME_ELAPSED_REAL);
+  const unsigned t = ahora();
+  TIME_ELAPSED_REAL = t - iniTicks;
+  iniTicks = t;
+  // The decorations lose speed every frame, not every millisecond: they stay
+  // as they are while the key help shows.
+  if (!comodidades->helpShown()) menu->actualizar(TIME_ELAPSED_REAL);
   dibujarMenu(*menu);
   TheLighter(TIME_ELAPSED_REAL, texturas);
 }
 
 void eventosJuego() {
   while (SDL_PollEvent(&event)) {
+    if (comodidades->filterEvent(event)) continue;
     keys = SDL_GetKeyState(nullptr);
-    const bool jugando = !pause && estadoDelJuego == 1;
+    const bool jugando = !pause && estadoDelJuego == 1 && !comodidades->helpShown();
     if (keys[SDLK_UP] && jugando) dispararJug1 = true;
     if (keys[SDLK_w] && jugando) dispararJug2 = true;
     switch (event.type) {
@@ -260,7 +299,7 @@ void eventosJuego() {
           if (estadoDelJuego == 3 && editor) {
             int xo, yo;
             pantalla::escenaAOriginal(event.button.x, event.button.y, xo, yo);
-            editor->mouseInput(xo, yo, izquierdo);
+            voz->oirClic(editor->mouseInput(xo, yo, izquierdo));
           }
         }
         break;
@@ -298,18 +337,20 @@ void dormir() {
 void frameJuego() {
   eventosJuego();
   if (estadoDelJuego == 0) return;
-  if (teclas[7] && speedAccelerator < 4.0) {
+  // While the key help shows nothing moves: only the picture is drawn again.
+  const bool quieto = comodidades->helpShown();
+  if (teclas[7] && speedAccelerator < 4.0 && !quieto) {
     speedAccelerator += 0.01;
     if (speedAccelerator > 4.0) speedAccelerator = 4.0;
     hud->SetVelocidad(static_cast<float>(speedAccelerator));
   }
-  if (teclas[8] && speedAccelerator > 0.1) {
+  if (teclas[8] && speedAccelerator > 0.1 && !quieto) {
     speedAccelerator -= 0.01;
     hud->SetVelocidad(static_cast<float>(speedAccelerator));
   }
   glTranslatef(0, 1, z - ZOOM_OUT);
   gluLookAt(0, 0, 0, lx, ly, lz, 0, 1, 0);
-  finTicks = SDL_GetTicks();
+  finTicks = ahora();
   if (pause) {
     TIME_ELAPSED = TIME_ELAPSED_REAL = 0;
     pauseSign->draw(texturas);
@@ -322,7 +363,7 @@ void frameJuego() {
     titaAstronauta += TIME_ELAPSED * 360.0f / 80000;
     drawAstronauta(titaAstronauta, texturas);
     drawSatellite(titaAstronauta, texturas);
-    if (nivel) {
+    if (nivel && !quieto) {
       nivel->actualizarPosicion(TIME_ELAPSED);
       if (teclas[5]) nivel->moverLanzador(TIME_ELAPSED_REAL, true, JUGADOR_1);
       if (teclas[6]) nivel->moverLanzador(TIME_ELAPSED_REAL, false, JUGADOR_1);
@@ -336,40 +377,67 @@ void frameJuego() {
         dispararJug2 = false;
         nivel->disparar(JUGADOR_2);
       }
-      dibujarNivel(*nivel, texturas);
+      voz->oirNivel(*nivel);
     }
+    if (nivel) dibujarNivel(*nivel, texturas);
+    comodidades->flushMarks();
     hud->draw();
     dormir();
     iniTicks = finTicks;
   } else if (estadoDelJuego == 3) {
     TIME_ELAPSED_REAL = finTicks - iniTicks;
     iniTicks = finTicks;
-    dibujarEditor(*editor, SDL_GetTicks());
+    dibujarEditor(*editor, ahora());
+    comodidades->flushMarks();
     hud->drawEditMode();
     dormir();
   }
 }
 
+// Sounds stop quietly while the key help shows, and while the menu is up
+// with the game's pause still set; P pauses and resumes with its cues.
+void ajustarPausaDelSonido() {
+  voz->pausar(voces::sonidoEnPausa(pause, estadoDelJuego == 0, comodidades->helpShown()), false);
+}
+
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
   heap::keepFreedMemory();
+  const bool mudo = sound::takeMuteFlag(argc, argv);
+  static settings::Settings elegido = settings::Settings::loadDefault();
+  ajustes = &elegido;
+  static sound::Player jugadorDeSonido({"cobalt", ajustes, mudo});
+  sonido = &jugadorDeSonido;
+  static voces::Voces vocesDelJuego(jugadorDeSonido);
+  voz = &vocesDelJuego;
   iniciarVideo();
   menu = new MENU();
   RenderMode = 0;
   ShadeMode = 1;
   pauseSign = new PauseSign();
-  iniTicks = SDL_GetTicks();
+  iniTicks = ahora();
   iniciarEscena();  // also the fixed OpenGL state
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   hud = new HUD();
   iniciarDibujoJuego();
   iniciarInterfaz();
+  usarMarcas(comodidades);
+  bool primerCuadro = true;
   for (;;) {
+    // The picture is drawn at the game's own size even when the window is
+    // another (full screen on a larger desktop): the comforts scale it.
+    glViewport(0, 0, ANCHO, ALTO);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     if (estadoDelJuego == 0) frameMenu();
     else frameJuego();
-    SDL_GL_SwapBuffers();
+    ajustarPausaDelSonido();
+    comodidades->present();
+    if (primerCuadro) {
+      // The audio device opens once the first picture is up, not before it.
+      sonido->open();
+      primerCuadro = false;
+    }
   }
 }

@@ -12,16 +12,24 @@
 #include <vector>
 
 #include "Calidad.h"
+#include "Comforts.h"
 #include "DibujoJuego.h"
 #include "Escena.h"
 #include "FrameTimes.h"
 #include "HeapTuning.h"
 #include "Interfaz.h"
 #include "Jugador.h"
+#include "Marcas.h"
 #include "Nivel.h"
+#include "Settings.h"
+#include "Teclas.h"
 #include "XMLManager.h"
 
 namespace {
+
+// The window and the colour marks as the game has them (marks off unless a
+// row turns them on); frames end with its present(), as the game's do.
+comforts::Comforts* comodidades = nullptr;
 
 // Every cell of the first `filas` rows filled: rows alternate two colours so
 // one shot bursts a column pair and what hangs below it drops.
@@ -50,10 +58,12 @@ Nivel* juegoLleno(bool dos) {
 
 // Args: high quality, then the parts drawn: 1 sky, 2 astronaut and
 // satellite, 4 both boards, 8 HUD text, 16 burst particles.
-// `vista`: 0 smooth, 1 flat shading (F), 2 wire frame (R); `texturas` as T.
+// `vista`: 0 smooth, 1 flat shading (F), 2 wire frame (R); `texturas` as T;
+// `marcas` as F3.
 void frameDosJugadores(benchmark::State& state, Nivel* n, bool alta, int partes, int vista = 0,
-                       bool texturas = true) {
+                       bool texturas = true, bool marcas = false) {
   GAME_HIGH_QUALITY = alta;
+  comodidades->setMarksOn(marcas);
   if (!n) {
     state.SkipWithError("no level");
     return;
@@ -91,8 +101,9 @@ void frameDosJugadores(benchmark::State& state, Nivel* n, bool alta, int partes,
       glPushMatrix(); glTranslatef(-20, 0, 0); dibujarJugador(*n->jugador2, texturas); glPopMatrix();
       glPushMatrix(); glTranslatef(20, 0, 0); dibujarJugador(*n->jugador1, texturas); glPopMatrix();
     }
+    comodidades->flushMarks();
     if (partes & 8) hud.draw();
-    SDL_GL_SwapBuffers();
+    comodidades->present();
   };
   if (vista == 1) glShadeModel(GL_FLAT);
   if (vista == 2) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
@@ -100,7 +111,8 @@ void frameDosJugadores(benchmark::State& state, Nivel* n, bool alta, int partes,
   glShadeModel(GL_SMOOTH);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   state.SetLabel(std::string(GAME_HIGH_QUALITY ? "high quality" : "low quality") +
-                 (vista == 1 ? ", flat" : vista == 2 ? ", wire frame" : ""));
+                 (vista == 1 ? ", flat" : vista == 2 ? ", wire frame" : "") + (marcas ? ", marks" : ""));
+  comodidades->setMarksOn(false);
   delete n;
 }
 
@@ -128,13 +140,19 @@ BENCHMARK(BM_FrameDosJugadoresNivel3)->Args({1, 31})->Args({1, 15})->Args({1, 0}
 
 // The speed table's rows: two players on the hardest shipped level, every
 // part of the scene, bursts in the air, high quality.
-void tabla(benchmark::State& state, int vista, bool texturas) {
+void tabla(benchmark::State& state, int vista, bool texturas, bool marcas = false) {
   XMLManager m;
-  frameDosJugadores(state, m.GameFromXML("niveles/Nivel3.xml", true), true, 31, vista, texturas);
+  frameDosJugadores(state, m.GameFromXML("niveles/Nivel3.xml", true), true, 31, vista, texturas, marcas);
 }
 void BM_TablaNormal(benchmark::State& state) { tabla(state, 0, true); }
 void BM_TablaAlambre(benchmark::State& state) { tabla(state, 2, true); }
 void BM_TablaSinTexturas(benchmark::State& state) { tabla(state, 0, false); }
+
+// The table's normal frame with the colour marks on (F3): their cost.
+void BM_TablaConMarcas(benchmark::State& state) { tabla(state, 0, true, true); }
+BENCHMARK(BM_TablaConMarcas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void BM_TablaAlambreConMarcas(benchmark::State& state) { tabla(state, 2, true, true); }
+BENCHMARK(BM_TablaAlambreConMarcas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The hardest shipped level, one player, with a shot in flight and its trail.
 void BM_FrameUnJugadorNivel3(benchmark::State& state) {
@@ -159,9 +177,10 @@ void BM_FrameUnJugadorNivel3(benchmark::State& state) {
     drawSatellite(tita, true);
     n->actualizarPosicion(33);
     dibujarNivel(*n, true);
+    comodidades->flushMarks();
     hud.draw();
     glFinish();
-    SDL_GL_SwapBuffers();
+    comodidades->present();
   }
   delete n;
 }
@@ -215,13 +234,19 @@ int main(int argc, char** argv) {
   heap::keepFreedMemory();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) return 1;
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  if (!SDL_SetVideoMode(1240, 700, 32, SDL_OPENGL)) {
+  // The player's settings are left alone: choices held in memory, a window.
+  settings::Settings enMemoria;
+  comforts::Comforts c("cobalt", 1240, 700, cobalt::teclas(), enMemoria);
+  comodidades = &c;
+  if (!c.openWindow(SDL_OPENGL)) {
     std::fprintf(stderr, "no video mode: %s\n", SDL_GetError());
     return 1;
   }
+  glViewport(0, 0, 1240, 700);
   iniciarEscena();
   iniciarDibujoJuego();
   iniciarInterfaz();
+  usarMarcas(&c);
   benchframe::registerTableRow("cobalt", "normal", BM_TablaNormal);
   benchframe::registerTableRow("cobalt", "wire", BM_TablaAlambre);
   benchframe::registerTableRow("cobalt", "untextured", BM_TablaSinTexturas);
