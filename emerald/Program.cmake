@@ -4,7 +4,7 @@
 file(GLOB EMERALD_SCENE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/scene/*.cpp)
 add_library(emerald_scene STATIC ${EMERALD_SCENE_SOURCES})
 target_include_directories(emerald_scene PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src/scene)
-target_link_libraries(emerald_scene PUBLIC emerald_rules facets glintara_sdl_image OpenGL::GL OpenGL::GLU)
+target_link_libraries(emerald_scene PUBLIC emerald_rules facets glintara_sdl_image comforts OpenGL::GL OpenGL::GLU)
 
 add_library(emerald_shell STATIC
   src/shell/Game.cpp
@@ -13,7 +13,7 @@ add_library(emerald_shell STATIC
   src/shell/OptionsScreenState.cpp
   src/shell/EditorLoop.cpp)
 target_include_directories(emerald_shell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src/shell)
-target_link_libraries(emerald_shell PUBLIC emerald_scene display SDL::SDL)
+target_link_libraries(emerald_shell PUBLIC emerald_scene emerald_sound emerald_keys comforts sound settings display SDL::SDL)
 
 add_executable(emerald src/shell/main.cpp)
 target_link_libraries(emerald PRIVATE emerald_shell heap)

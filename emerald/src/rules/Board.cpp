@@ -278,7 +278,9 @@ bool Board::attachShot() {
   grid[tr][tc] = b;
   ++bubbleCount;
   ++colourCounts[b->colour - 1];
+  const int placed = bubbleCount;
   burst(tr, tc);
+  if (bubbleCount == placed && listener_) listener_->stuck();
   shotInFlight = 0;
   if (bubbleCount == 0)
     levelWon();
@@ -363,6 +365,7 @@ void Board::descendAndCheck() {
   if (shotsSinceDrop == 10) {
     shotsSinceDrop = 0;
     ++drops;
+    if (listener_) listener_->ceilingDown();
   }
   const int r = 12 - drops;
   if (r < 0) return;

@@ -23,6 +23,10 @@ class BoardListener {
   virtual void fired() = 0;
   // The shot rebounded off a wall at (x, y); dir is +1 or -1 (the side of x).
   virtual void wallRebound(float x, float y, float dir) = 0;
+  // The shot took its cell and no group burst with it.
+  virtual void stuck() {}
+  // The ceiling came down a row (the tenth shot since the last descent landed).
+  virtual void ceilingDown() {}
 };
 
 class Board {

@@ -53,6 +53,13 @@ void markHanging(Occupied occupied, bool marked[kRows][kCols]) {
   }
 }
 
+// The name of bubble colour 1..8 ("red", "yellow", "blue", "green", "black",
+// "magenta", "grey", "orange"); empty for any other number.
+inline const char* colourName(int colour) {
+  static const char* const kNames[kColours] = {"red", "yellow", "blue", "green", "black", "magenta", "grey", "orange"};
+  return colour >= 1 && colour <= kColours ? kNames[colour - 1] : "";
+}
+
 // Untextured colours by bubble colour 1..8 (index colour - 1).
 extern const float kBubbleRgb[kColours][3];
 

@@ -55,8 +55,10 @@ bool LevelEditor::keyReturn() {
   if (level_ == -1) return false;
   if (saveLevelFile(levelFileName(level_), toGrid())) {
     out_ << "level" << level_ << ".xml guadado con exito" << std::endl;
+    happenings.note(Happening::Saved);
     return true;
   }
+  happenings.note(Happening::SaveRefused);
   out_ << "error: level invalido" << std::endl << "hay burbuja que no tienen una camino al techo" << std::endl;
   return false;
 }
@@ -86,15 +88,17 @@ void LevelEditor::leftUp(int px, int py) {
     held_->x = cellX(c);
     held_->y = std::sqrt(3.0f) * (11 - r) + 1;
     grid_[r][c] = held_;
+    happenings.note(Happening::Placed);
   }
   held_ = nullptr;
 }
 
 void LevelEditor::rightUp(int px, int py) {
   int r, c;
-  if (!cellAt(px, py, r, c)) return;
+  if (!cellAt(px, py, r, c) || !grid_[r][c]) return;
   delete grid_[r][c];
   grid_[r][c] = nullptr;
+  happenings.note(Happening::Erased);
 }
 
 LevelGrid LevelEditor::toGrid() const {

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "Bubble.h"
+#include "Happening.h"
 #include "LevelFile.h"
 
 namespace emerald {
@@ -40,6 +41,9 @@ class LevelEditor {
   const Bubble* cell(int r, int c) const { return insideGrid(r, c) ? grid_[r][c] : nullptr; }
   const Bubble* held() const { return held_; }
   int level() const { return level_; }
+
+  // Bubbles placed and erased, saves made and refused, since last taken.
+  Happenings happenings;
 
  private:
   std::ostream& out_;

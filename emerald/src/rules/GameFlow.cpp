@@ -30,6 +30,7 @@ void GameFlow::keyDown(Key key, int digit) {
       if (state == Playing && digit >= 1 && digit <= 7) board.setLoadedColour(digit);
       break;
     case Key::O:
+      happenings.note(Happening::MenuChoose);
       if (state == Options) {
         state = savedState;
         options.apply(settings);
@@ -50,6 +51,7 @@ void GameFlow::keyDown(Key key, int digit) {
       break;
     case Key::S:
       if (state == Welcome) {
+        happenings.note(Happening::MenuChoose);
         state = GetReady;
         addMessage(Message::GetReady);
       }
@@ -57,11 +59,18 @@ void GameFlow::keyDown(Key key, int digit) {
     case Key::Right:
     case Key::Left:
       board.steer(key == Key::Right ? 1 : -1);
-      if (state == Options) options.handleKey(key);
+      if (state == Options) {
+        const int before = options.chosenIndex();
+        options.handleKey(key);
+        if (options.chosenIndex() != before) happenings.note(Happening::MenuChoose);
+      }
       break;
     case Key::Up:
     case Key::Down:
-      if (state == Options) options.handleKey(key);
+      if (state == Options) {
+        options.handleKey(key);
+        happenings.note(Happening::MenuMove);
+      }
       break;
     default:
       break;
@@ -108,17 +117,23 @@ void GameFlow::update(float frameMs, bool leftHeld, bool rightHeld) {
   if (state == Options) options.update(frameMs, leftHeld, rightHeld);
 }
 
-void GameFlow::burstStarted(std::vector<Bubble*> bubbles) { burstEffect.add(std::move(bubbles)); }
+void GameFlow::burstStarted(std::vector<Bubble*> bubbles) {
+  happenings.note(Happening::Burst, static_cast<int>(bubbles.size()));
+  burstEffect.add(std::move(bubbles));
+}
 
 void GameFlow::fallStarted(std::vector<Bubble*> bubbles) {
+  happenings.note(Happening::Fall, static_cast<int>(bubbles.size()));
   fallEffect.start(std::move(bubbles), [] { return static_cast<float>(std::rand()); });
 }
 
 void GameFlow::fired() {
+  happenings.note(Happening::Shot);
   if (muzzleEmitter) muzzleEmitter->emit(0, 0, 0);
 }
 
 void GameFlow::wallRebound(float x, float y, float dir) {
+  happenings.note(Happening::Rebound);
   if (!sparkEmitter) return;
   sparkEmitter->setPosition(x, y, 0);
   sparkEmitter->emit(dir, 0, 0);

@@ -11,6 +11,7 @@
 #include "Animation.h"
 #include "Board.h"
 #include "Effects.h"
+#include "Happening.h"
 #include "Options.h"
 
 namespace emerald {
@@ -33,6 +34,8 @@ class GameFlow : public BoardListener {
   void mouseDown(int button);
   void mouseUp(int button);
   void quit() { running = false; }
+  // The camera back where the game starts it (no turn, no zoom).
+  void resetCamera() { cameraPitch = cameraYaw = cameraZoom = 0; }
   // One frame's update after `frameMs` of real time; the held arrows drive
   // the options screen's slider.
   void update(float frameMs, bool leftHeld, bool rightHeld);
@@ -41,8 +44,16 @@ class GameFlow : public BoardListener {
   bool drawsScene() const { return state >= GetReady && state <= GameEnded; }
 
   // BoardListener.
-  void levelWon() override { setState(LevelWon); }
-  void levelLost() override { setState(Lost); }
+  void levelWon() override {
+    happenings.note(Happening::Won);
+    setState(LevelWon);
+  }
+  void levelLost() override {
+    happenings.note(Happening::Lost);
+    setState(Lost);
+  }
+  void stuck() override { happenings.note(Happening::Stick); }
+  void ceilingDown() override { happenings.note(Happening::Ceiling); }
   void burstStarted(std::vector<Bubble*> bubbles) override;
   void fallStarted(std::vector<Bubble*> bubbles) override;
   void fired() override;
@@ -64,6 +75,8 @@ class GameFlow : public BoardListener {
   // The scene's emitters, when there is a scene.
   particleEmitter* muzzleEmitter = nullptr;
   particleEmitter* sparkEmitter = nullptr;
+  // What happened since the shell last took it (for the sound).
+  Happenings happenings;
 
  private:
   void addMessage(Message m);

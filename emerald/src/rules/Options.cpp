@@ -36,6 +36,11 @@ void OptionsMenu::update(float ms, bool leftHeld, bool rightHeld) {
   controls[selected]->update(ms, leftHeld, rightHeld);
 }
 
+int OptionsMenu::chosenIndex() const {
+  const auto* choice = dynamic_cast<const SelectControl*>(controls[selected]);
+  return choice ? choice->index : -1;
+}
+
 void OptionsMenu::apply(Settings& s) const {
   s.gameSpeed = speedSlider.value;
   s.wireframe = wireframeSelect.index == 0;

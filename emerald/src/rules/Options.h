@@ -56,6 +56,8 @@ class OptionsMenu {
   void handleKey(Key key);
   void update(float ms, bool leftHeld, bool rightHeld);
   void apply(Settings& s) const;
+  // The chosen entry of the highlighted choice (-1 on the slider).
+  int chosenIndex() const;
 
   SliderControl speedSlider;
   SelectControl texturesSelect, shadingSelect, wireframeSelect, lightsSelect;

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "Comforts.h"
 #include "Graphics.h"
 #include "LightsState.h"
 #include "Scene.h"
@@ -9,16 +10,17 @@
 namespace emerald {
 
 namespace {
-void bubbleAt(const Bubble& b) {
+void bubbleAt(const Bubble& b, comforts::Comforts* marks) {
   glPushMatrix();
   glTranslatef(b.x, b.y, 0);
   drawBubble(b.colour, true);
+  markBubble(marks, b.colour);
   glPopMatrix();
 }
 }  // namespace
 
 void drawEditor(const LevelEditor& editor, const GameFlow& game, StatusPanel& panel, int counts[kColours],
-                float ms, float aspect) {
+                float ms, float aspect, comforts::Comforts* marks) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   sceneCamera(game, aspect);
   glEnable(GL_LIGHTING);
@@ -34,7 +36,7 @@ void drawEditor(const LevelEditor& editor, const GameFlow& game, StatusPanel& pa
   editor.counts(counts);
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c)
-      if (const Bubble* b = editor.cell(r, c)) bubbleAt(*b);
+      if (const Bubble* b = editor.cell(r, c)) bubbleAt(*b, marks);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_LIGHTING);
   glColor3f(1, 0, 0);
@@ -44,7 +46,8 @@ void drawEditor(const LevelEditor& editor, const GameFlow& game, StatusPanel& pa
       if (usableParity(r, c)) glVertex3f(cellX(c), cellY(r), 0);
   glEnd();
   glEnable(GL_LIGHTING);
-  if (const Bubble* held = editor.held()) bubbleAt(*held);
+  if (const Bubble* held = editor.held()) bubbleAt(*held, marks);
+  if (marks) marks->flushMarks();
   panel.editorCounts = counts;
   panel.updateAndDraw(ms);
 }

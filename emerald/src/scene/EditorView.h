@@ -8,7 +8,9 @@
 
 namespace emerald {
 
+// `marks`: colour marks on the placed and the dragged bubbles (the panel's
+// palette has its own).
 void drawEditor(const LevelEditor& editor, const GameFlow& game, StatusPanel& panel, int counts[kColours],
-                float ms, float aspect);
+                float ms, float aspect, comforts::Comforts* marks = nullptr);
 
 }  // namespace emerald

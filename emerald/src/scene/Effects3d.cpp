@@ -40,8 +40,22 @@ void faceCamera(float pitch, float yaw) {
   glRotatef(-yaw, 0, 1, 0);
 }
 
-float randf() { return static_cast<float>(std::rand()); }
+bool stillFrame = false;
+unsigned long long stillState = 0;
+
+float randf() { return static_cast<float>(frameRandom()); }
 }  // namespace
+
+void beginFrameRandom(bool still) {
+  stillFrame = still;
+  stillState = 0x9e3779b97f4a7c15ull;
+}
+
+int frameRandom() {
+  if (!stillFrame) return std::rand();
+  stillState = stillState * 6364136223846793005ull + 1442695040888963407ull;
+  return static_cast<int>((stillState >> 33) % (static_cast<unsigned long long>(RAND_MAX) + 1));
+}
 
 SmokeEmitter::SmokeEmitter() : particleEmitter(200) { texture = shared().spark; }
 SparkEmitter::SparkEmitter() : particleEmitter(100) { texture = shared().spark; }
@@ -81,7 +95,7 @@ void CannonSmokeEmitter::drawParticle(const Particles& p, float pitch, float yaw
   const MuzzlePuff m = muzzlePuff(p.age, lifetime);
   if (!m.visible) return;
   ParticleState state(texture, textured);
-  const MuzzleCloud cloud = muzzleCloud(m, std::rand);
+  const MuzzleCloud cloud = muzzleCloud(m, frameRandom);
   const float c = m.e;
   glPushMatrix();
   glTranslatef(0, 1 + 8 * c * c, 0);

@@ -24,6 +24,12 @@ class CannonSmokeEmitter : public particleEmitter {
   void drawParticle(const Particles& p, float pitch, float yaw, bool textured) override;
 };
 
+// A still frame (the game standing still under the key help) draws the
+// smoke's random turns from a sequence that starts again every frame, so the
+// picture does not flicker; other frames use rand() as always.
+void beginFrameRandom(bool still);
+int frameRandom();
+
 // The three emitters of the run (made on first use, after the GL context).
 SmokeEmitter& trailEmitter();
 SparkEmitter& sparkEmitter();

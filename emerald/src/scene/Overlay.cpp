@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Comforts.h"
 #include "GameFlow.h"
 #include "Graphics.h"
 #include "PanelLayout.h"
@@ -116,6 +117,24 @@ void StatusPanel::updateAndDraw(float ms) {
     glPopMatrix();
   }
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  if (marks && marks->marksOn()) {
+    // In a projection as wide as the window is, so that each mark keeps its
+    // shape; drawn now, so that what is drawn over the panel covers them.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(-r, r, -1, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(j * r, j, 0);
+    for (int i = 0; i < 8; ++i) marks->drawMark2D(colourName(i + 1), 0.54f * r, 0.35f - 0.1f * i, 0.03f * r);
+    marks->flushMarks();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+  }
   if (game_ && game_->settings.wireframe) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
 }
 

@@ -13,6 +13,11 @@
 namespace emerald {
 
 class GameFlow;
+}  // namespace emerald
+namespace comforts {
+class Comforts;
+}
+namespace emerald {
 
 // Identity matrices, GL_REPLACE, alpha blending, no lighting, filled.
 void begin2d();
@@ -32,6 +37,9 @@ class StatusPanel {
   StatusPanel(const GameFlow* game, float aspect);
   void updateAndDraw(float ms);
   const int* editorCounts = nullptr;
+  // Colour marks on the small bubbles of the colour column (the editor's
+  // palette) when the player has them on.
+  comforts::Comforts* marks = nullptr;
 
  private:
   void drawQuads(const std::vector<struct PanelQuad>& quads) const;

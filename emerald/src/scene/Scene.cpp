@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Comforts.h"
 #include "Effects3d.h"
 #include "Graphics.h"
 #include "LightsState.h"
@@ -27,15 +28,20 @@ void material(bool textured) {
   }
 }
 
-void drawWaiting(const Bubble* b, bool textured, bool useOwnPosition) {
+void drawWaiting(const Bubble* b, bool textured, bool useOwnPosition, comforts::Comforts* marks) {
   glPushMatrix();
   if (useOwnPosition) glTranslatef(b->x, b->y, 0);
   glTranslatef(0, -1, 0);
   glTranslatef(0, -2.2f, 0);
   drawBubble(b->colour, textured);
+  markBubble(marks, b->colour);
   glPopMatrix();
 }
 }  // namespace
+
+void markBubble(comforts::Comforts* marks, int colour) {
+  if (marks && marks->marksOn()) marks->drawMark3D(colourName(colour), 0, 0, 0, 1);
+}
 
 void sceneCamera(const GameFlow& game, float aspect) {
   glMatrixMode(GL_PROJECTION);
@@ -68,8 +74,10 @@ void drawFrame(float h, bool textured) {
   }
 }
 
-void drawScene(GameFlow& game, float ms, const CannonModels& cannon, float aspect) {
+void drawScene(GameFlow& game, float ms, const CannonModels& cannon, float aspect, comforts::Comforts* marks,
+               bool still) {
   const Board& board = game.board;
+  beginFrameRandom(still);
   const bool textured = game.settings.texturesOn;
   sceneClock += ms;
   const float t = sceneClock, h = board.ceilingOffset();
@@ -99,14 +107,16 @@ void drawScene(GameFlow& game, float ms, const CannonModels& cannon, float aspec
         glPushMatrix();
         glTranslatef(b->x, b->y, 0);
         drawBubble(b->colour, textured);
+        markBubble(marks, b->colour);
         glPopMatrix();
       }
   if (const Bubble* shot = board.flyingBubble()) {
     trailEmitter().setPosition(shot->x, shot->y, 0);
-    if (std::rand() % 11 < 6) trailEmitter().emit(0, 0, 0);
+    if (!still && std::rand() % 11 < 6) trailEmitter().emit(0, 0, 0);
     glPushMatrix();
     glTranslatef(shot->x, shot->y, 0);
     drawBubble(shot->colour, textured);
+    markBubble(marks, shot->colour);
     glPopMatrix();
   }
   drawFall(game.fallEffect, ms, textured);
@@ -121,8 +131,8 @@ void drawScene(GameFlow& game, float ms, const CannonModels& cannon, float aspec
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glPushMatrix();
   glTranslatef(0, -3, 0);
-  if (const Bubble* next = board.nextBubble()) drawWaiting(next, textured, true);
-  if (const Bubble* loaded = board.loadedBubble()) drawWaiting(loaded, textured, false);
+  if (const Bubble* next = board.nextBubble()) drawWaiting(next, textured, true, marks);
+  if (const Bubble* loaded = board.loadedBubble()) drawWaiting(loaded, textured, false, marks);
   glPopMatrix();
   glPopMatrix();
 
@@ -155,6 +165,8 @@ void drawScene(GameFlow& game, float ms, const CannonModels& cannon, float aspec
   glPopMatrix();
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_LIGHTING);
+  if (marks) marks->flushMarks();
+  beginFrameRandom(false);
 }
 
 }  // namespace emerald

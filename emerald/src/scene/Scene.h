@@ -4,6 +4,10 @@
 
 #include "GameFlow.h"
 
+namespace comforts {
+class Comforts;
+}
+
 namespace emerald {
 
 class Texture;
@@ -17,7 +21,15 @@ struct CannonModels {
 };
 
 // Draws the scene after `ms` of game time (which also moves its effects).
-void drawScene(GameFlow& game, float ms, const CannonModels& cannon, float aspect);
+// `marks`: the colour marks go on the board's bubbles, the shot, the reserve
+// and the loaded bubble when the player has them on (flushed before the
+// panel is drawn over the scene). `still`: the game stands still (key help):
+// nothing is emitted and the smoke does not flicker.
+void drawScene(GameFlow& game, float ms, const CannonModels& cannon, float aspect,
+               comforts::Comforts* marks = nullptr, bool still = false);
+
+// A colour mark on the bubble of `colour` at the current origin.
+void markBubble(comforts::Comforts* marks, int colour);
 
 // The game camera on the current (identity) model-view matrix.
 void sceneCamera(const GameFlow& game, float aspect);

@@ -10,6 +10,7 @@ namespace emerald {
 void Game::runEditor() {
   LevelEditor editor(std::cout);
   StatusPanel panel(nullptr, aspect());
+  panel.marks = comforts.get();
   int counts[kColours] = {};
   flow.running = true;
   auto onEvent = [&](const SDL_Event& e) {
@@ -40,7 +41,11 @@ void Game::runEditor() {
         break;
     }
   };
-  loop(onEvent, [&](float ms) { drawEditor(editor, flow, panel, counts, ms, aspect()); });
+  loop(onEvent, [&](float ms) {
+    sounds.follow(flow.state, helpShown());
+    sounds.hear(editor.happenings.take());
+    drawEditor(editor, flow, panel, counts, ms, aspect(), comforts.get());
+  });
 }
 
 }  // namespace emerald

@@ -6,6 +6,7 @@
 
 #include "DisplayCheck.h"
 #include "Effects3d.h"
+#include "Keys.h"
 
 namespace emerald {
 
@@ -43,12 +44,20 @@ Key keyOf(SDLKey k, int& digit) {
 }  // namespace
 
 // Messages share three pictures loaded once rather than one upload each.
-Game::Game()
+Game::Game(settings::Settings playerSettings, bool mute)
     : flow([this](Message m) -> std::unique_ptr<Animation> {
         const Texture* t = messageTextures[static_cast<int>(m)].get();
         if (!t) return std::make_unique<TimedMessage>(m);
         return std::make_unique<MessageAnimation>(m, t);
-      }) {}
+      }),
+      prefs(std::move(playerSettings)),
+      player([&] {
+        sound::PlayerOptions o;
+        o.edition = "emerald";
+        o.settings = &prefs;
+        o.mute = mute;
+        return o;
+      }()) {}
 
 Game::~Game() = default;
 
@@ -67,12 +76,19 @@ bool Game::init() {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  if (!SDL_SetVideoMode(width, height, bpp, SDL_HWSURFACE | SDL_OPENGL)) {
+  // The window, or full screen when the player chose it; on a desktop
+  // smaller than 1320 x 768 the largest window of that shape that fits, the
+  // same picture scaled.
+  comforts = std::make_unique<comforts::Comforts>("emerald", width, height, keyTable(), prefs);
+  if (!comforts->openWindow(SDL_HWSURFACE | SDL_OPENGL, bpp)) {
     // Every picture and list below needs the window's GL context.
     display::reportNoWindow("emerald");
+    comforts.reset();
     SDL_Quit();
     return false;
   }
+  comforts->onSound([this] { player.toggle(); });
+  comforts->onHome([this] { flow.resetCamera(); });
   applyGlState();
   initSharedGraphics();
   setupLights();
@@ -95,7 +111,10 @@ void Game::loadResources() {
   if (!pauseTexture) pauseTexture = std::make_unique<Texture>("assets/textures/messages/pausado.png");
   for (int k = 0; k < 3; ++k)
     if (!messageTextures[k]) messageTextures[k] = std::make_unique<Texture>(kMessagePictures[k]);
-  if (!statusPanel) statusPanel = std::make_unique<StatusPanel>(&flow, aspect());
+  if (!statusPanel) {
+    statusPanel = std::make_unique<StatusPanel>(&flow, aspect());
+    statusPanel->marks = comforts.get();
+  }
   if (!optionsScreen) optionsScreen = std::make_unique<OptionsScreen>();
   if (!cannonModel) {
     cannonTexture = std::make_unique<Texture>("assets/textures/cannon.png");
@@ -110,37 +129,64 @@ void Game::run() {
   welcomeTexture = std::make_unique<Texture>("assets/textures/welcome_screen.png");
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   paintWelcome(*this);
-  SDL_GL_SwapBuffers();
+  present();
   loadResources();
   loop([this](const SDL_Event& e) { handleEvent(e); }, [this](float ms) { frame(ms); });
 }
 
 // Frames every 16 ms: events, a frame of `frameMs` since the last one, the
-// swap, and a sleep for what is left of the 16 ms.
+// swap, and a sleep for what is left of the 16 ms. Game time is the family's
+// clock, which stands still while the key help shows.
 void Game::loop(const std::function<void(const SDL_Event&)>& onEvent, const std::function<void(float)>& onFrame) {
-  lastTicks_ = static_cast<float>(SDL_GetTicks());
+  lastTicks_ = static_cast<float>(comforts ? comforts->ticks() : SDL_GetTicks());
   while (flow.running) {
-    const float t = static_cast<float>(SDL_GetTicks());
+    const Uint32 start = SDL_GetTicks();
+    const float t = static_cast<float>(comforts ? comforts->ticks() : start);
     const float frameMs = t - lastTicks_;
     lastTicks_ = t;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) onEvent(e);
+    while (SDL_PollEvent(&e)) {
+      // F1, F2, F3, F11 and Home first; the rest with mouse positions in
+      // the game's own 1320 x 768.
+      if (comforts && comforts->filterEvent(e)) continue;
+      onEvent(e);
+    }
     onFrame(frameMs);
-    SDL_GL_SwapBuffers();
-    const int wait = frameDelay(t, static_cast<float>(SDL_GetTicks()));
+    present();
+    // The first frame is on screen before the audio device is opened.
+    if (!soundOpened_) {
+      soundOpened_ = true;
+      player.open();
+    }
+    const int wait = frameDelay(static_cast<float>(start), static_cast<float>(SDL_GetTicks()));
     if (wait > 0) SDL_Delay(wait);
   }
+  player.close();
+  comforts.reset();
   SDL_Quit();
 }
 
+void Game::present() {
+  if (comforts)
+    comforts->present();
+  else
+    SDL_GL_SwapBuffers();
+}
+
 void Game::frame(float frameMs) {
-  const Uint8* keys = SDL_GetKeyState(nullptr);
-  flow.update(frameMs, keys && keys[SDLK_LEFT], keys && keys[SDLK_RIGHT]);
+  // Under the key help nothing moves: no update, no idle clock, no effects.
+  const bool still = helpShown();
+  if (!still) {
+    const Uint8* keys = SDL_GetKeyState(nullptr);
+    flow.update(frameMs, keys && keys[SDLK_LEFT], keys && keys[SDLK_RIGHT]);
+  }
   if (flow.glStateChanged) {
     flow.glStateChanged = false;
     applyGlState();
   }
-  render(flow.scaled(frameMs));
+  sounds.follow(flow.state, still);
+  sounds.hear(flow.happenings.take());
+  render(still ? 0 : flow.scaled(frameMs), still);
 }
 
 void Game::handleEvent(const SDL_Event& e) {
@@ -172,7 +218,7 @@ void Game::handleEvent(const SDL_Event& e) {
   }
 }
 
-void Game::render(float dt) {
+void Game::render(float dt, bool still) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
@@ -181,7 +227,7 @@ void Game::render(float dt) {
   else if (flow.state == Options)
     paintOptions(*this);
   else
-    paintPlay(*this, dt);
+    paintPlay(*this, dt, still);
 }
 
 }  // namespace emerald

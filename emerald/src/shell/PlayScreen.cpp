@@ -7,8 +7,8 @@
 
 namespace emerald {
 
-void paintPlay(Game& game, float dt) {
-  drawScene(game.flow, dt, game.cannon, game.aspect());
+void paintPlay(Game& game, float dt, bool still) {
+  drawScene(game.flow, dt, game.cannon, game.aspect(), game.comforts.get(), still);
   if (game.statusPanel) game.statusPanel->updateAndDraw(dt);
   begin2d();
   for (auto& a : game.flow.animations) a->draw();
