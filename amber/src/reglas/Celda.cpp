@@ -42,10 +42,16 @@ void Celda::actualizar(int ms) {
     case Mapa::BORDE_IZQUIERDO:
       // Only a bubble moving into the wall turns: one still past it after
       // turning (a short step after a long one) must not turn back in.
-      if (b->velocidad[0] < 0) b->velocidad[0] = -b->velocidad[0];
+      if (b->velocidad[0] < 0) {
+        b->velocidad[0] = -b->velocidad[0];
+        mapa->sucesos.push_back({Suceso::REBOTE});
+      }
       break;
     case Mapa::BORDE_DERECHO:
-      if (b->velocidad[0] > 0) b->velocidad[0] = -b->velocidad[0];
+      if (b->velocidad[0] > 0) {
+        b->velocidad[0] = -b->velocidad[0];
+        mapa->sucesos.push_back({Suceso::REBOTE});
+      }
       break;
     case Mapa::BORDE_INFERIOR:
       burbuja.reset();

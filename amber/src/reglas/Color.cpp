@@ -28,6 +28,13 @@ Color* colorDeCodigo(int codigo) {
   }
 }
 
+const char* nombreDeColor(const Color& c) {
+  if (c == *colorRojo()) return "rojo";
+  if (c == *colorVerde()) return "verde";
+  if (c == *colorAzul()) return "azul";
+  return nullptr;
+}
+
 const char* archivoTexturaColor(int codigo) {
   switch (codigo) {
     case ROJO:

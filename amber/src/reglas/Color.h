@@ -26,5 +26,8 @@ Color* colorVerde();
 Color* colorAzul();
 // The colour of a code 1..3, nullptr for any other.
 Color* colorDeCodigo(int codigo);
+// The name a colour has in the map file ("rojo", "verde", "azul"), by its
+// red, green and blue; nullptr for any other colour.
+const char* nombreDeColor(const Color& c);
 // The picture each colour is textured with, by code; nullptr outside 1..3.
 const char* archivoTexturaColor(int codigo);

@@ -98,6 +98,7 @@ void Mapa::detenerBola(Celda* c) {
       }
     }
     if (pareja) {
+      const int antes = puntos;
       b->explotar();
       Color* k = b->color;
       c->quitarBurbuja();
@@ -106,7 +107,9 @@ void Mapa::detenerBola(Celda* c) {
       explotarDesde(n.arribaDerecha, k);
       explotarDesde(n.izquierda, k);
       explotarDesde(n.derecha, k);
-      pasadaDeCaida();
+      sucesos.push_back({Suceso::ESTALLIDO, puntos - antes});
+      const int caen = pasadaDeCaida();
+      if (caen > 0) sucesos.push_back({Suceso::CAIDA, caen});
     } else {
       std::fprintf(traza, "no hubo explosiones\n");
       if (n.arribaIzquierda && !n.arribaIzquierda->ocupada()) {
@@ -117,6 +120,8 @@ void Mapa::detenerBola(Celda* c) {
         n.arribaDerecha->ponerBurbuja(c->quitarBurbuja());
         std::fprintf(traza, "Moviendo bola a casillero sup derecho porque hay lugar.\n");
         detenerBola(n.arribaDerecha);
+      } else {
+        sucesos.push_back({Suceso::PARADA});
       }
     }
   }
@@ -153,7 +158,8 @@ void Mapa::explotarDesde(Celda* x, Color* k) {
   }
 }
 
-void Mapa::pasadaDeCaida() {
+int Mapa::pasadaDeCaida() {
+  int caen = 0;
   for (int i = 0; i < filas; ++i) {
     for (int j = 0; j < columnas; ++j) {
       Celda* c = celda(i, j);
@@ -166,9 +172,11 @@ void Mapa::pasadaDeCaida() {
       if (suelta) {
         c->burbuja->fijarVelocidad(0, -2, 0);
         c->burbuja->asentada = false;
+        ++caen;
       }
     }
   }
+  return caen;
 }
 
 bool Mapa::filaSuperiorVacia() const {
@@ -180,6 +188,12 @@ bool Mapa::filaSuperiorVacia() const {
 
 void Mapa::crearExplosion(float x, float y) {
   explosiones.push_back(std::make_unique<EfectoExplosion>(x, y));
+}
+
+std::vector<Suceso> Mapa::tomarSucesos() {
+  std::vector<Suceso> v;
+  v.swap(sucesos);
+  return v;
 }
 
 void Mapa::actualizar(int ms) {
@@ -219,6 +233,7 @@ void Mapa::disparar() {
   filaMovil = filas - 1;
   columnaMovil = columnas / 2;
   lanzador->burbuja->fijarVelocidad(direccion[0], direccion[1], direccion[2]);
+  sucesos.push_back({Suceso::DISPARO});
 }
 
 void Mapa::fijarMira() {

@@ -12,6 +12,7 @@
 #include "Color.h"
 #include "EfectoExplosion.h"
 #include "ObjetoDibujable.h"
+#include "Sucesos.h"
 
 // The four neighbours a cell looks at; an entry is nullptr where the grid
 // has no cell. Nothing looks downward.
@@ -52,6 +53,8 @@ class Mapa : public ObjetoDibujable {
   void explotarDesde(Celda* x, Color* k);
   bool filaSuperiorVacia() const;
   void crearExplosion(float x, float y);
+  // What happened since the last call, in order (and forgets it).
+  std::vector<Suceso> tomarSucesos();
 
   void actualizar(int ms) override;
   void dibujar() override;
@@ -83,9 +86,11 @@ class Mapa : public ObjetoDibujable {
   int colorSiguiente = ROJO;
   int colorActual = ROJO;
   std::FILE* traza = stdout;
+  std::vector<Suceso> sucesos;  // noted as it happens; tomarSucesos hands them on
 
  private:
   Color* colorDe(int codigo) const;
-  void pasadaDeCaida();
+  // Sets loose bubbles falling; returns how many.
+  int pasadaDeCaida();
   void fijarMira();
 };
