@@ -12,6 +12,8 @@
 #include <GL/gl.h>
 
 #include "InstanciaJuego.h"
+#include "Recorder.h"
+#include "SonidoJuego.h"
 
 namespace {
 
@@ -59,6 +61,12 @@ class Shell : public testing::Test {
   bool pulsar(SDLKey k) {
     cola.push_back(tecla(k));
     return cuadro();
+  }
+
+  // A red bubble in the launcher.
+  void cargarLanzadorRojo() {
+    juego.mapa->colorActual = ROJO;
+    juego.mapa->recargar();
   }
 
   // A resting bubble at (fila, columna).
@@ -188,6 +196,63 @@ TEST_F(Shell, ElBotonDerechoOrbita) {
   cola = {raton(0, 50, 50)};
   cuadro();
   EXPECT_EQ(antes, c.puntoPedido[0]);
+}
+
+// Home: after any orbit and zoom the camera is exactly where a new game
+// starts it.
+TEST_F(Shell, LaCamaraVuelveAlInicio) {
+  testing::internal::CaptureStdout();
+  cola = {raton(SDL_BUTTON(SDL_BUTTON_RIGHT), 64, -30), raton(SDL_BUTTON(SDL_BUTTON_LEFT), 0, 96),
+          raton(SDL_BUTTON(SDL_BUTTON_RIGHT) | SDL_BUTTON(SDL_BUTTON_LEFT), -200, 300)};
+  cuadro();
+  testing::internal::GetCapturedStdout();
+  const CamaraEsferica& c = *juego.camara;
+  ASSERT_NE(70.0f, c.radio);
+  juego.camaraAlInicio();
+  InstanciaJuego nuevo;
+  const CamaraEsferica& n = *nuevo.camara;
+  EXPECT_EQ(n.radio, c.radio);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(n.puntoPedido[i], c.puntoPedido[i]) << i;
+    EXPECT_EQ(n.desplazamiento[i], c.desplazamiento[i]) << i;
+  }
+}
+
+// Through the shell: the shot and its burst, the level cleared, and P with
+// its cues; D down to 0 stops the sound without one. Nothing new starts
+// while the game stands still.
+TEST_F(Shell, LoQuePasaSeOye) {
+  sound::Recorder grabadora;
+  juego.sonido = std::make_unique<SonidoJuego>(grabadora);
+  juego.hud = std::make_unique<Hud>();
+  // A top row of one red at (0, 3): a red shot straight up bursts with it
+  // ...
+  for (int j : {0, 2, 3}) juego.mapa->celda(0, j)->quitarBurbuja();
+  detener(0, 3);
+  cargarLanzadorRojo();
+  pulsar(SDLK_UP);
+  for (int k = 0; k < 200 && juego.hud->nivel() == 0; ++k) {
+    juego.avanzar(400);
+    juego.sonar();
+  }
+  // ... and the top row is empty: the level is cleared.
+  EXPECT_EQ(1, juego.hud->nivel());
+  EXPECT_EQ((std::vector<std::string>{"shot", "burst-small", "win"}), grabadora.started());
+
+  grabadora.clear();
+  pulsar(SDLK_p);
+  juego.sonar();
+  pulsar(SDLK_p);
+  juego.sonar();
+  for (int i = 0; i < 26; ++i) pulsar(SDLK_d);
+  juego.sonar();
+  juego.mapa->sucesos.push_back({Suceso::ESTALLIDO, 4});  // a stopped game
+  juego.avanzar(0);
+  juego.sonar();
+  pulsar(SDLK_p);
+  juego.sonar();
+  EXPECT_EQ((std::vector<std::string>{"pause", "resume", "resume"}), grabadora.started());
+  EXPECT_EQ(2, grabadora.count(sound::Event::Pause));  // the second, at 0, quietly
 }
 
 TEST_F(Shell, ElBotonIzquierdoAcercaDentroDeSusLimites) {

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # amber end to end: the real program under Xvfb, driven by X key and mouse
 # events, checked on its standard output (the board's trace, line by line),
-# its standard error, screenshots and its exit status.
+# its standard error, screenshots, the sound it mixes (SDL's disk driver) and
+# its exit status.
 # Usage: e2e.sh PROGRAM RUNDIR
 set -u
 PROGRAM=$1
 RUNDIR=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../../scripts/e2e/harness.sh"
+. "$HERE/../../scripts/e2e/sound.sh"
+. "$HERE/../../scripts/e2e/comforts.sh"
 
 e2e_begin amber 1024 768
 WORK=$(mktemp -d /tmp/amber-e2e.XXXXXX)
@@ -28,11 +31,11 @@ start() {
   SCENARIO=$1
   rm -rf "$WORK/run" "$WORK/stderr"
   cp -r "$RUNDIR" "$WORK/run"
-  printf '#!/bin/sh\nexec "%s" 2>"%s"\n' "$PROGRAM" "$WORK/stderr" > "$WORK/lanzar"
+  printf '#!/bin/sh\nexec "%s" "$@" 2>"%s"\n' "$PROGRAM" "$WORK/stderr" > "$WORK/lanzar"
   chmod +x "$WORK/lanzar"
 }
 launch() {
-  e2e_launch "$WORK/lanzar" "$WORK/run" || { E2E_FAIL=$((E2E_FAIL + 1)); return 1; }
+  e2e_launch "$WORK/lanzar" "$WORK/run" "$@" || { E2E_FAIL=$((E2E_FAIL + 1)); return 1; }
   e2e_wait_for start e2e_lit start $BOARD 0.05
 }
 # wait_output TEXT: until standard output holds the line TEXT.
@@ -52,7 +55,8 @@ trace() {
 }
 # trace_is FILE: the trace is exactly the lines of FILE.
 trace_is() { diff <(trace) "$1" >"$WORK/diff" || { cat "$WORK/diff"; return 1; }; }
-stderr_is() { diff "$WORK/stderr" "$1" >"$WORK/diff" || { cat "$WORK/diff"; return 1; }; }
+# Standard error without the notice SDL's disk audio driver prints.
+stderr_is() { diff <(e2e_sound_said "$WORK/stderr") "$1" >"$WORK/diff" || { cat "$WORK/diff"; return 1; }; }
 exits_with() {
   e2e_wait_exit 30
   e2e_log "exit status $E2E_STATUS"
@@ -181,6 +185,8 @@ XML
 )
 start juego
 echo "$MAPAS" > "$WORK/run/data/mapas.xml"
+# What the game plays goes to a file, as a sound card would hear it.
+e2e_sound_capture "$E2E_OUT/sonido.raw"
 launch
 e2e_shot start
 e2e_check "start: the sky is drawn around the board" e2e_lit start $SKY 0.15
@@ -193,8 +199,10 @@ e2e_check "start: the wheel model was read (its dump on standard output)" \
 e2e_check "start: the wheels in the launcher bubble's red" \
   e2e_has_colour start $WHEELS 220 0 0 70 60
 
+e2e_sound_mark
 e2e_check "level 0: a straight shot bursts the pair" fire "recursion: 0, 5"
 e2e_shots burst 4 0.05
+e2e_check "level 0: the shot and the burst are heard" e2e_sound_heard_after "$E2E_SOUND_MARK"
 {
   climb
   echo "Cambiando bola a celda (0,4)"
@@ -215,6 +223,9 @@ e2e_check "level 1: the HUD changed (level 1, 12 points)" e2e_changed start leve
 e2e_check "burst: no sparks before the shot" same_within start level1 $SKY_MIDDLE 8% 200
 e2e_check "burst: sparks fly over the board" some_sparks burst-1 burst-2 burst-3 burst-4
 
+# F2: the next shot and its stop are not heard, and the choice is kept.
+e2e_key F2
+e2e_sound_mark
 e2e_check "level 1: a straight shot slides up" \
   fire "Moviendo bola a casillero sup derecho porque hay lugar."
 wait_output "no hubo explosiones"
@@ -232,6 +243,8 @@ sleep 0.5
 e2e_check "level 1: its trace, line by line" trace_is "$WORK/traza1"
 e2e_shot level1-after
 e2e_check "level 1: a slide scores nothing (the HUD is unchanged)" e2e_same level1 level1-after $HUD 40
+e2e_check "F2: the shot after it is not heard" e2e_sound_silent_after "$E2E_SOUND_MARK" 64 500
+e2e_check "F2: sound off is remembered" e2e_sound_setting_is sound off
 
 # Render switches: textures off (the sky box turns plain white), wire frame
 # (the sky is only outlines, the HUD stays readable).
@@ -284,6 +297,7 @@ keep_output
 # (the HUD stays at level 0); closing the window quits.
 start sin-mapas
 rm "$WORK/run/data/mapas.xml"
+e2e_sound_capture "$E2E_OUT/sonido-apagado.raw"
 launch
 sleep 0.5
 e2e_shot sin-mapas-a
@@ -293,6 +307,14 @@ e2e_check "no map file: the HUD stays at level 0" e2e_same start sin-mapas-a $HU
 e2e_check "no map file: and stays there" e2e_same sin-mapas-a sin-mapas-b $HUD 40
 echo 'No se pueden leer los mapas de "data/mapas.xml": File was not found' > "$WORK/esperado"
 e2e_check "no map file: one line on standard error naming it" stderr_is "$WORK/esperado"
+# Sound off since the last game: a shot plays nothing, the device stays shut
+# until F2 turns sound on again.
+e2e_key Up
+wait_output "deteniendo bola en 0,4"
+e2e_check "sound off from the last game: nothing is played" e2e_sound_nothing_captured
+e2e_key F2
+e2e_check "F2 turns it on again" e2e_until e2e_sound_setting_is sound on
+e2e_check "and the game plays into the sound device" e2e_until test "$(e2e_sound_size)" -gt 0
 e2e_close "$(xdotool search --onlyvisible --name '^Glintara$' | head -n1)"
 e2e_check "closing the window: status 0" exits_with 0
 e2e_check "closing the window: Saliendo..." bash -c "[ \"\$(tail -n1 '$E2E_STDOUT')\" = 'Saliendo...' ]"
@@ -307,7 +329,9 @@ echo "$MAPAS" > "$WORK/run/data/mapas.xml"
 rm "$WORK/run/data/skybox/up.jpg" "$WORK/run/cart_wheel.3ds"
 rm "$WORK/run/data/texturas/particle.png"
 head -c 200 "$RUNDIR/data/fonts/DroidSerif-Regular.ttf" > "$WORK/run/data/fonts/DroidSerif-Regular.ttf"
-launch
+# --mute: this game is silent, the remembered choice (on) stays.
+e2e_sound_capture "$E2E_OUT/sonido-mudo.raw"
+launch --mute
 e2e_shot archivos
 e2e_check "missing files: the board is drawn" e2e_lit archivos $BOARD 0.05
 e2e_check "missing font: no HUD text" lacks_colour archivos $HUD 0 255 0 90 5
@@ -321,6 +345,57 @@ for f in data/skybox/up.jpg cart_wheel.3ds data/fonts/DroidSerif-Regular.ttf \
     bash -c "[ \$(grep -c -F '\"$f\"' '$WORK/stderr') -eq 1 ]"
 done
 e2e_check "missing files: no crash" no_crash
+e2e_check "--mute: nothing was played, the burst neither" e2e_sound_nothing_captured
+e2e_check "--mute leaves the remembered choice alone" e2e_sound_setting_is sound on
+keep_output
+
+# ------------------------------------------------- the keys every edition shares
+# On a screen larger than the window: colour marks, a turned camera put back
+# by Home, full screen, both choices remembered over a restart, and the key
+# help over a shot in flight. A display of its own; screenshots in a folder
+# of their own.
+e2e_stop
+kill "$E2E_XVFB" 2>/dev/null
+wait "$E2E_XVFB" 2>/dev/null
+GLINTARA_E2E_OUT=$E2E_OUT comforts_begin amber 1024 768 1280 1024
+trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
+e2e_sound_dummy
+start comodidades
+echo "$MAPAS" > "$WORK/run/data/mapas.xml"
+comforts_launch "$WORK/lanzar" "$WORK/run" || { e2e_finish; exit 1; }
+e2e_check "shared keys: the game is drawn" e2e_wait_for c-inicio e2e_lit c-inicio $BOARD 0.05
+# The red at (0, 3): a circle.
+comforts_check_marks $TOP_ROWS
+e2e_key F3
+e2e_check "F3 again: marks on" e2e_wait_for c-marcas e2e_changed c-inicio c-marcas $TOP_ROWS 50
+# A right drag turns the camera, a left drag zooms; Home puts it back.
+e2e_drag 3 512 384 400 300
+e2e_drag 1 512 300 512 360
+e2e_check "the camera turned and zoomed" e2e_wait_for c-girada e2e_changed c-marcas c-girada $BOARD 5000
+e2e_key Home
+e2e_check "Home: the picture from before the drags" e2e_wait_for c-casa e2e_same c-marcas c-casa 0 0 1024 768 20
+comforts_fullscreen_on
+comforts_restart "$WORK/lanzar" "$WORK/run"
+e2e_check "full screen again after a restart" comforts_full_window
+# shellcheck disable=SC2046
+e2e_check "marks again after a restart" \
+  e2e_wait_for c-otra-vez e2e_same full c-otra-vez $(comforts_region 240 57 518 600) 30
+comforts_fullscreen_off
+# A slow shot (time scale 10) is still flying when the help opens; keys that
+# the game would act on (Q quits, T turns the textures off) do not reach it.
+xdotool key --delay 20 d d d d d d d d d d d d d d d
+e2e_key Up
+durante_ayuda() { e2e_key q t; }
+comforts_check_help "pantalla" durante_ayuda
+e2e_check "keys pressed during the help never reach the game" e2e_alive
+e2e_check "the shot flies on once the help closes and bursts the pair" wait_output "recursion: 0, 5"
+e2e_key q
+e2e_check "shared keys: status 0" exits_with 0
+# The restart ended the first game as a quit does (SDL turns the signal into one).
+{ echo "Saliendo..."; cat "$WORK/traza0"; echo "Saliendo..."; } > "$WORK/traza-c"
+e2e_check "shared keys: the board's trace as before" trace_is "$WORK/traza-c"
+e2e_check "shared keys: nothing on standard error" stderr_is "$WORK/vacio"
+e2e_check "shared keys: no crash" no_crash
 keep_output
 
 e2e_finish

@@ -3,11 +3,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <array>
 #include <cstdio>
 
 #include "AtlasTexto.h"
 #include "Burbuja.h"
 #include "Color.h"
+#include "Comforts.h"
 #include "EfectoExplosion.h"
 #include "FacetSteps.h"
 #include "Hud.h"
@@ -34,6 +36,21 @@ void caja(float x0, float y0, float z0, float x1, float y1, float z1) {
   glNormal3f(0, -1, 0);
   glVertex3f(x0, y0, z0), glVertex3f(x1, y0, z0), glVertex3f(x1, y0, z1), glVertex3f(x0, y0, z1);
   glEnd();
+}
+
+// The colour's name in the map file gives its mark's shape; looked up once.
+comforts::MarkShape formaDeMarca(const Color& c) {
+  static const auto formas = [] {
+    std::array<comforts::MarkShape, 4> f{};
+    for (int codigo = ROJO; codigo <= AZUL; ++codigo) {
+      f[codigo] = comforts::markShapeFor(nombreDeColor(*colorDeCodigo(codigo)));
+    }
+    return f;
+  }();
+  for (int codigo = ROJO; codigo <= AZUL; ++codigo) {
+    if (c == *colorDeCodigo(codigo)) return formas[codigo];
+  }
+  return comforts::MarkShape::None;
 }
 
 }  // namespace
@@ -79,6 +96,9 @@ void PintorGL::burbuja(const Burbuja& b) {
   glBindTexture(GL_TEXTURE_2D, b.color->textura);
   glCallList(lista);
   glPopMatrix();
+  if (marcas_ && marcas_->marksOn()) {
+    marcas_->drawMark3D(formaDeMarca(*b.color), b.xDibujo(), b.y, 0, b.diametro / 2);
+  }
 }
 
 void PintorGL::marco(const Mapa&) {

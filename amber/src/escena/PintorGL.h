@@ -7,9 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "MarkShapes.h"
 #include "Pintor.h"
 
 struct AtlasTexto;
+namespace comforts {
+class Comforts;
+}
 
 class PintorGL : public Pintor {
  public:
@@ -28,6 +32,10 @@ class PintorGL : public Pintor {
   // when it could not be made.
   AtlasTexto* atlas() const { return atlas_; }
 
+  // Who puts the colour marks on the bubbles when the player wants them
+  // (nullptr: no marks).
+  void fijarMarcas(comforts::Comforts* marcas) { marcas_ = marcas; }
+
  private:
   unsigned int esfera(float radio);
   void lote(const EfectoExplosion* const* efectos, std::size_t cuantos);
@@ -41,4 +49,5 @@ class PintorGL : public Pintor {
   bool atlasIntentado_ = false;
   std::vector<float> posiciones_, colores_, coordenadas_;
   std::vector<const EfectoExplosion*> vivos_;
+  comforts::Comforts* marcas_ = nullptr;
 };

@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Comforts.h"
 #include "DisplayCheck.h"
 #include "LectorMapas.h"
+#include "Player.h"
+#include "SonidoJuego.h"
+#include "Teclas.h"
 #include "Texturas.h"
 #include "WinPath.h"
 
@@ -15,32 +19,48 @@ namespace {
 
 const float kPasoLanzador = 11.25f;
 const float kAnguloMaximo = 22.5f;
+const int kAncho = 1024, kAlto = 768;
 
 bool polarSdl(SDL_Event& e) { return SDL_PollEvent(&e) != 0; }
 
 }  // namespace
 
-InstanciaJuego::InstanciaJuego()
-    : camara(std::make_unique<CamaraEsferica>(70, 18, 18, 0)),
+InstanciaJuego::InstanciaJuego(settings::Settings ajustesJugador, bool silencio)
+    : config(std::move(ajustesJugador)),
+      camara(std::make_unique<CamaraEsferica>(70, 18, 18, 0)),
       luz0_(std::make_unique<FocoLuz>(GL_LIGHT0, 1, 1, 1, 0.3f, 0.2f, 0.5f)),
       luz1_(std::make_unique<FocoLuz>(GL_LIGHT1, 1, -1, 1, 0.3f, 0.2f, 0.5f)) {
-  camara->fijarOjo(18, 18, 100);
+  camaraAlInicio();
   focos = {luz0_.get(), luz1_.get()};
+  sound::PlayerOptions opciones;
+  opciones.edition = "amber";
+  opciones.settings = &config;
+  opciones.mute = silencio;
+  player = std::make_unique<sound::Player>(opciones);
+  sonido = std::make_unique<SonidoJuego>(*player);
 }
 
 InstanciaJuego::~InstanciaJuego() {
   if (pintor() == pintor_.get()) fijarPintor(nullptr);
 }
 
+void InstanciaJuego::camaraAlInicio() {
+  camara->radio = 70;
+  camara->fijarOjo(18, 18, 100);
+}
+
 int InstanciaJuego::ejecutar() {
   if (!iniciar()) return 1;
-  bool salir = false;
+  bool salir = false, primero = true;
   while (!salir) {
-    const Uint32 ahora = SDL_GetTicks();
+    // Game time: it stands still while the key help shows.
+    const Uint32 ahora = comodidades->ticks();
     const Uint32 transcurrido = ahora - ultimoTick;
     ultimoTick = ahora;
     salir = procesarEventos(msDeJuego(transcurrido));
     cuadro(msDeJuego(transcurrido));
+    if (primero) abrirSonido();
+    primero = false;
   }
   std::printf("Saliendo...\n");
   std::fflush(stdout);
@@ -57,12 +77,20 @@ bool InstanciaJuego::iniciar() {
   std::atexit(SDL_Quit);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  if (!SDL_SetVideoMode(1024, 768, 32, SDL_OPENGL | SDL_HWSURFACE | SDL_DOUBLEBUF)) {
+  comodidades = std::make_unique<comforts::Comforts>("amber", kAncho, kAlto, amber::teclas(), config);
+  if (!comodidades->openWindow(SDL_OPENGL | SDL_HWSURFACE | SDL_DOUBLEBUF, 32)) {
     std::printf("No se puede generar una ventana en 640x480: %s\n", SDL_GetError());
+    comodidades.reset();
     sinVentana();
     return false;
   }
   SDL_WM_SetCaption("Glintara", nullptr);
+  comodidades->onSound([this] { player->toggle(); });
+  comodidades->onHome([this] { camaraAlInicio(); });
+  // The first frame's step is the time since SDL started, as the game has
+  // always had it, the time spent opening the window included (the game
+  // clock does not count that time).
+  ultimoTick = comodidades->ticks() - SDL_GetTicks();
   cargarNivel(0);
   hud = std::make_unique<Hud>();
   hud->textura = cargarTextura("texture.jpg", true);
@@ -75,6 +103,8 @@ bool InstanciaJuego::iniciar() {
 
 // The game's own line on standard output first, then the cause on standard
 // error for the player who started it where no window can be opened.
+void InstanciaJuego::abrirSonido() { player->open(); }
+
 void InstanciaJuego::sinVentana() {
   std::fflush(stdout);
   display::reportNoWindow("amber");
@@ -92,6 +122,9 @@ bool InstanciaJuego::procesarEventos(int ms) { return procesarEventos(ms, polarS
 bool InstanciaJuego::procesarEventos(int, const FuenteEventos& siguiente) {
   SDL_Event e;
   while (siguiente(e)) {
+    // F1, F2, F3, F11 and Home first (they end no poll); mouse motion comes
+    // on in the game's own 1024 x 768 when the picture is scaled.
+    if (comodidades && comodidades->filterEvent(e)) continue;
     switch (e.type) {
       case SDL_QUIT:
         return true;
@@ -135,6 +168,7 @@ bool InstanciaJuego::tecla(SDLKey k) {
       }
       return true;
     case SDLK_p:
+      teclaPausa_ = true;
       if (velocidadJuego == 0) {
         velocidadJuego = velocidadGuardada;
       } else {
@@ -227,17 +261,31 @@ void InstanciaJuego::cargarNivel(int nivel) {
 
 void InstanciaJuego::avanzar(int ms) {
   mapa->actualizar(ms);
+  // The shot fired by this frame's key, too.
+  for (const Suceso& s : mapa->tomarSucesos()) sucesos_.push_back(s);
   if (!mapa->filaSuperiorVacia()) {
     vaciaSinMapas = false;
   } else if (!vaciaSinMapas && hud) {
     hud->sumarNivel(mapa->puntos + 10);
+    sucesos_.push_back({Suceso::NIVEL});
     cargarNivel(hud->nivel());
   }
 }
 
+void InstanciaJuego::sonar() {
+  sonido->quieto(velocidadJuego == 0, comodidades && comodidades->helpShown(), teclaPausa_);
+  teclaPausa_ = false;
+  sonido->oir(sucesos_);
+  sucesos_.clear();
+}
+
 void InstanciaJuego::cuadro(int ms) {
-  avanzar(ms);
-  dibujarCuadro(ms);
+  // Under the key help nothing moves: not the board, not the bursts' sparks
+  // (which fade a little every frame, whatever its length), not the lights.
+  const bool ayuda = comodidades && comodidades->helpShown();
+  if (!ayuda) avanzar(ms);
+  sonar();
+  dibujarCuadro(ayuda ? 0 : ms);
 }
 
 void InstanciaJuego::iniciarEscena() {
@@ -254,6 +302,7 @@ void InstanciaJuego::iniciarEscena() {
   camara->cargarTexturasDestello();
   cargarTexturasColores();
   pintor_ = std::make_unique<PintorGL>();
+  pintor_->fijarMarcas(comodidades.get());
   fijarPintor(pintor_.get());
 }
 
@@ -264,6 +313,9 @@ void InstanciaJuego::luces(int ms) {
 }
 
 void InstanciaJuego::dibujarCuadro(int ms) {
+  // The game's own size, whatever the window's: a scaled picture is drawn
+  // off screen at this size and shown with bars.
+  glViewport(0, 0, kAncho, kAlto);
   glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
   glLoadIdentity();
   camara->mirar();
@@ -275,6 +327,8 @@ void InstanciaJuego::dibujarCuadro(int ms) {
   mapa->dibujar();
   if (lanzador) dibujarRuedas(*lanzador);
   glPopMatrix();
+  // The colour marks on the bubbles, before the flare and the HUD go over.
+  if (comodidades) comodidades->flushMarks();
   camara->fuenteLuz.z = camara->objetivo.z - 50;
   camara->prepararDestello();
   camara->dibujarDestello();
@@ -283,6 +337,9 @@ void InstanciaJuego::dibujarCuadro(int ms) {
     hud->fijarPuntos(mapa->puntos);
     hud->dibujar();
   }
-  SDL_GL_SwapBuffers();
+  if (comodidades)
+    comodidades->present();  // with the key help over it when it shows
+  else
+    SDL_GL_SwapBuffers();
   std::fflush(stdout);
 }

@@ -1,6 +1,7 @@
 // amber benchmark: the frame time of the game at its window size, as the
-// game draws it (sky box, board, wheels, lens flare with its depth read, HUD,
-// buffer swap), and the rules' time for a burst. Runs in the runtime folder
+// game draws it (rules, sound, sky box, board, wheels, colour marks when
+// they are on, lens flare with its depth read, HUD, the frame shown), and
+// the rules' time for a burst. Runs in the runtime folder
 // under an X display (scripts/bench.sh amber starts Xvfb).
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Comforts.h"
 #include "FrameTimes.h"
 #include "HeapTuning.h"
 #include "InstanciaJuego.h"
@@ -23,7 +25,9 @@ bool preparar() {
   if (hecho) return ok;
   hecho = true;
   nulo = std::fopen("/dev/null", "w");
-  juego = new InstanciaJuego;
+  // Settings held in memory only (marks and full screen off), the sound
+  // never opened: as a player has them by default, without a sound card.
+  juego = new InstanciaJuego(settings::Settings(), true);
   ok = juego->iniciar();
   return ok;
 }
@@ -51,9 +55,10 @@ void tablero(int nivel) {
 
 // Board (-1 full, 6 the fullest shipped level), bursts kept in the air (each
 // a fresh 1000-particle effect, one restarted every 20 frames), wire frame,
-// textures. Each frame is 400 game milliseconds (16 real ones at the time
-// scale).
-void cuadros(benchmark::State& state, int nivel, int explosiones, bool alambre, bool texturas) {
+// textures, colour marks. Each frame is 400 game milliseconds (16 real ones
+// at the time scale).
+void cuadros(benchmark::State& state, int nivel, int explosiones, bool alambre, bool texturas,
+             bool marcas = false) {
   if (!preparar()) {
     state.SkipWithError("no OpenGL window");
     return;
@@ -61,6 +66,7 @@ void cuadros(benchmark::State& state, int nivel, int explosiones, bool alambre, 
   tablero(nivel);
   juego->alambre = alambre;
   juego->texturas = texturas;
+  juego->comodidades->setMarksOn(marcas);
   int cuadro = 0;
   benchframe::timeFrames(state, [&] {
     auto& e = juego->mapa->explosiones;
@@ -72,7 +78,9 @@ void cuadros(benchmark::State& state, int nivel, int explosiones, bool alambre, 
   });
   state.SetLabel(std::string(nivel < 0 ? "full board" : "level " + std::to_string(nivel)) +
                  (explosiones ? ", " + std::to_string(explosiones) + " bursts" : "") +
-                 (juego->alambre ? ", wire frame" : "") + (juego->texturas ? "" : ", no textures"));
+                 (juego->alambre ? ", wire frame" : "") + (juego->texturas ? "" : ", no textures") +
+                 (marcas ? ", marks" : ""));
+  juego->comodidades->setMarksOn(false);
   juego->alambre = false;
   juego->texturas = true;
   juego->mapa->explosiones.clear();
@@ -80,15 +88,17 @@ void cuadros(benchmark::State& state, int nivel, int explosiones, bool alambre, 
 
 void BM_Cuadro(benchmark::State& state) {
   cuadros(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0,
-          true);
+          true, state.range(3) != 0);
 }
 BENCHMARK(BM_Cuadro)
-    ->Args({-1, 0, 0})
-    ->Args({-1, 0, 1})
-    ->Args({6, 0, 0})
-    ->Args({6, 3, 0})
-    ->Args({6, 9, 0})
-    ->Args({6, 3, 1})
+    ->Args({-1, 0, 0, 0})
+    ->Args({-1, 0, 1, 0})
+    ->Args({6, 0, 0, 0})
+    ->Args({6, 3, 0, 0})
+    ->Args({6, 9, 0, 0})
+    ->Args({6, 3, 1, 0})
+    ->Args({-1, 0, 0, 1})
+    ->Args({6, 3, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
