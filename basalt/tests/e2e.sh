@@ -5,16 +5,25 @@
 # its fireworks. Everything it checks is on the screen (the menu or the game,
 # the score, the banners, the ball on the launcher), plus an empty standard
 # output, no word of the game's own on standard error, and the exit status.
-# First, without any X server, the program must say in one line why it has
-# no window. Usage: e2e.sh PROGRAM RUNDIR
+# It listens to the game through SDL's disk audio driver (a burst heard, F2
+# silencing and remembered, --mute) and tries the keys every edition shares
+# (F1 help, F3 marks, Home, F11 full screen) on a screen larger than the
+# window. First, without any X server, the program must say in one line why
+# it has no window. Usage: e2e.sh PROGRAM RUNDIR
 set -u
 PROGRAM=$1
 RUNDIR=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../../scripts/e2e/harness.sh"
+. "$HERE/../../scripts/e2e/sound.sh"
+. "$HERE/../../scripts/e2e/comforts.sh"
 
 E2E_SPLIT_STREAMS=1
-e2e_begin basalt 640 480
+# A 16:10 screen: the game's 640 x 480 window sits at its top-left corner
+# (window pixels are screen pixels), and full screen shows the picture 1.25
+# times larger between black bars.
+comforts_begin basalt 640 480 960 600
+e2e_sound_dummy
 WORK=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
 
@@ -32,6 +41,7 @@ SKY="5 20 90 120"
 BOARD="210 20 220 110"
 LAUNCHER="295 230 50 150"
 BALL="311 220 16 12"           # the middle of the ball on the launcher
+MARKERS="250 120 140 110"      # the aim markers over the launcher
 FLARE="250 0 140 90"           # where the light moved to (4, 6, 14) shines
 
 # ------------------------------------------------------------- no display
@@ -114,7 +124,7 @@ switch() {
   e2e_wait_for "$name" "in_$mode" "$name"
 }
 launch() {
-  e2e_launch "$PROGRAM" "$WORK/run" || return 1
+  e2e_launch "$PROGRAM" "$WORK/run" "$@" || return 1
   timeout 20 xdotool search --sync --onlyvisible --name '^Glintara 3D$' >/dev/null
   e2e_wait_for menu in_menu menu
 }
@@ -149,6 +159,7 @@ keep() { cp "$E2E_STDERR" "$E2E_OUT/$SCENARIO.err"; }
 # launcher; a shot straight up touches (3, 3, 0) and attaches under it,
 # next to a ball of its own colour whatever its colour: a burst for sure.
 start play
+e2e_sound_capture "$E2E_OUT/sound.raw"
 stage 1 3,3,1,black 3,4,1,red 3,5,1,green 4,3,1,yellow 4,4,1,blue 4,5,1,violet \
   5,3,1,cyan 5,4,1,white 5,5,1,red
 launch
@@ -162,18 +173,37 @@ e2e_check "menu: ... off Start" no_dark_text menu-down $START_MARK 10
 e2e_check "Start: the game" switch game game Up Return
 e2e_check "game: HUD, sky, board and launcher drawn" \
   e2e_wait_for game eval 'white_text game $HUD_SCORE && scene_lit game'
+e2e_sound_mark
 keys space
 e2e_check "shot: a burst scores" \
   e2e_wait_for scored e2e_changed game scored $SCORE_DIGITS 30
+e2e_check "shot: the shot and the burst are heard" e2e_sound_heard_after "$E2E_SOUND_MARK"
 e2e_shots burst 8 0.3
+# F2 turns the sound off (the pause's cues below are not heard) and the
+# choice is kept for the next start.
+e2e_sound_mark
+keys F2
+e2e_check "F2 turns the sound off and it is remembered" e2e_until e2e_sound_setting_is sound off
 keys p
 e2e_check "pause: banner drawn" e2e_wait_for paused dark_text paused $BANNER 150
 e2e_check "pause: the HUD gives way to the banner" no_white_text paused $HUD_SCORE
 keys p
 e2e_wait_for playing white_text playing $HUD_SCORE
+e2e_check "after F2 the pause is not heard" e2e_sound_silent_after "$E2E_SOUND_MARK" 64 500
 e2e_check "ESC: back to the menu" switch menu menu2 Escape
 e2e_check "Continue Game: the game again" switch game continued Down Return
 e2e_check "Continue Game: score kept" e2e_same playing continued $HUD_SCORE 30
+
+# ------------------------------------ the keys every edition shares
+# The board at rest after the burst: F3 marks its balls.
+comforts_check_marks $BOARD
+# A tilted aim spins its markers: F1 stops them with the game's clock, and
+# keys pressed meanwhile do nothing (Space would fire, Escape leave).
+e2e_hold Left 0.3
+comforts_check_help screen keys space Escape
+e2e_check "after the help the markers spin on" \
+  e2e_wait_for spinning e2e_changed help-closed spinning $MARKERS 20
+e2e_check "... and the ball did not fly" e2e_same help-before spinning $BOARD 50
 
 # Settings: from a game continued with item 1, Escape, Down, Return opens
 # them; BackSpace (twice from the lighting screen), Down, Return resumes.
@@ -227,6 +257,10 @@ switch menu menu8 Escape
 keys Down Return Up Return Return BackSpace        # State: off
 switch game light-off BackSpace Down Return
 e2e_check "light off: the flare goes" e2e_changed light-red light-off $FLARE 200
+# Marks and full screen on, for the next start to bring back.
+keys F3
+comforts_fullscreen_on
+e2e_check "the marks are remembered" e2e_until eval '[ "$(comforts_setting marks)" = on ]'
 keys F4
 e2e_check "F4 in play ends with status 0" exits_with 0
 e2e_check "play: clean streams" clean_streams
@@ -236,11 +270,49 @@ keep
 # A black column down to layer 6: a shot of another colour attaches below it.
 start gameover
 stage 1 4,4,1,black 4,4,2,black 4,4,3,black 4,4,4,black 4,4,5,black 4,4,6,black
-launch
+# The last run's choices come back: full screen, the marks, no sound.
+e2e_sound_capture "$E2E_OUT/sound-restart.raw"
+e2e_check "restart: full screen again" comforts_launch "$PROGRAM" "$WORK/run"
+e2e_check "restart: the menu fills the screen, bars black" \
+  e2e_wait_for full-menu comforts_letterboxed full-menu
+keys Down
+e2e_check "full screen: Down moves the marker" \
+  e2e_wait_for full-down dark_text full-down $(comforts_region $CONTINUE_MARK) 30
+keys Up Return
+e2e_wait_for full-game white_text full-game $(comforts_region $HUD_SCORE)
+sleep 0.5
+e2e_shot marks-kept
+keys F3
+e2e_check "restart: the balls were marked" \
+  e2e_wait_for marks-dropped e2e_changed marks-kept marks-dropped $(comforts_region $BOARD) 50
+# Home, after a right-drag in full screen has turned and zoomed the camera
+# (the drag's positions mapped back to the game's own).
+e2e_shot home-before
+comforts_at 320 240
+from="$COMFORTS_PX $COMFORTS_PY"
+comforts_at 380 290
+xdotool mousemove $from mousedown 3
+sleep 0.1
+xdotool mousemove "$COMFORTS_PX" "$COMFORTS_PY"
+sleep 0.1
+xdotool mouseup 3
+e2e_check "full screen: a right-drag turns the camera" \
+  e2e_wait_for turned e2e_changed home-before turned $(comforts_region $BOARD) 300
+keys Home
+e2e_check "Home puts it back where the game starts it" \
+  e2e_wait_for home e2e_same home-before home 0 0 "$COMFORTS_SW" "$COMFORTS_SH" 20
+e2e_check "restart: no sound, the audio device left alone" e2e_sound_nothing_captured
+comforts_fullscreen_off
+# F2 turns the sound on again: the loss is heard.
+keys F2
+e2e_check "F2 turns the sound on" e2e_until e2e_sound_setting_is sound on
+switch menu menu-restart Escape
 switch game launcher Return
 e2e_check "game over: a launcher ball that is not black" until_ball != black
+e2e_sound_mark
 keys space
 e2e_check "game over: banner drawn" e2e_wait_for game-over dark_text game-over $BANNER 150
+e2e_check "game over: the loss is heard" e2e_sound_heard_after "$E2E_SOUND_MARK"
 # The board as it was (stage 1 once more: the shot is not kept), and the
 # next ball on the launcher (black, the one colour on the board): play goes
 # on.
@@ -257,7 +329,8 @@ keep
 start win
 stage 1
 stage 2 4,4,1,red
-launch
+e2e_sound_capture "$E2E_OUT/sound-muted.raw"
+launch --mute
 switch game launcher Return
 e2e_check "win: a red ball on the launcher" until_ball = red
 keys space
@@ -267,6 +340,8 @@ e2e_shots fireworks 3 0.2
 sleep 1
 e2e_shot won-after
 e2e_check "win: the launcher is empty" eval '[ "$(ball_colour won-after)" != red ]'
+e2e_check "--mute: the win is not heard, no device opened" e2e_sound_nothing_captured
+e2e_check "--mute: the sound stays on for the next start" e2e_sound_setting_is sound on
 switch menu menu-won Escape
 keys F4
 sleep 0.5
