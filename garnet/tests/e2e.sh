@@ -8,6 +8,8 @@ PROGRAM=$1
 RUNDIR=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../../scripts/e2e/harness.sh"
+. "$HERE/../../scripts/e2e/sound.sh"
+. "$HERE/../../scripts/e2e/comforts.sh"
 
 e2e_begin garnet 800 600
 WORK=$(mktemp -d)
@@ -29,14 +31,19 @@ SCORE="160 540 60 54"         # the three score digits
 RESULT_TITLE="100 125 150 40"  # "Ganaste!", "Pasaste de Nivel!" and "Perdiste!"
 RESULT_LEFT="50 125 45 40"     # only "Pasaste de Nivel!" starts this far left
 RESULT_BUTTON="100 500 150 30"
+RESULT_PANEL="420 530 360 60"  # black on a result screen, the key panel in a game
 
-# Every scenario runs in its own copy of the runtime folder: the editor
-# writes "nivel0.xml" there.
+# Every scenario runs in its own copy of the runtime folder (the editor
+# writes "nivel0.xml" there), with sound into nothing and, unless `keep` is
+# given, nothing remembered from the scenario before (C's full screen is
+# remembered).
 SCENARIO=""
 start() {
   SCENARIO=$1
   rm -rf "$WORK/run"
   cp -r "$RUNDIR" "$WORK/run"
+  [ "${2:-}" = keep ] || rm -f "$XDG_CONFIG_HOME/glintara/settings"
+  e2e_sound_dummy
 }
 launch() {
   e2e_launch "$PROGRAM" "$WORK/run" || return 1
@@ -102,6 +109,9 @@ coloured() {
     awk -v t="${6:-100}" '$1 > t || $2 > t || $3 > t { c++ } END { print c + 0 }'
 }
 same() { ! e2e_changed "$@"; }
+# result_shown SHOT: a result screen (its title, and black where the game's
+# key panel would be).
+result_shown() { e2e_lit "$1" $RESULT_TITLE && e2e_dark "$1" $RESULT_PANEL; }
 # pixel NAME X Y: "R G B" of one pixel.
 pixel() {
   convert "$E2E_OUT/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
@@ -308,9 +318,11 @@ cat >"$WORK/run/nivel1.xml" <<'XML'
 XML
 launch
 e2e_click 350 112
-wait_lit lose-level1 $LAUNCHER >/dev/null
+# The menu's picture lights the launcher's place too: wait until the menu's
+# items are gone.
+e2e_wait_for lose-level1 eval 'e2e_lit lose-level1 $LAUNCHER && e2e_dark lose-level1 $MENU_NUEVA'
 e2e_key Up
-e2e_check "lost level: Perdiste! is shown" wait_lit lost $RESULT_TITLE
+e2e_check "lost level: Perdiste! is shown" e2e_wait_for lost result_shown lost
 e2e_check "lost level: not the next-level title" e2e_dark lost $RESULT_LEFT
 e2e_check "lost level: its picture is drawn" e2e_lit lost 480 80 280 400 0.05
 e2e_click 150 515                               # "<= Menu"
@@ -413,6 +425,7 @@ keep_output
 # level (two full-screen toggles) with a new colour, a second later.
 start burst
 cp "$HERE/fixtures/estallido.xml" "$WORK/run/nivel1.xml"
+e2e_sound_capture "$E2E_OUT/sound.raw"
 launch
 e2e_click 350 112
 wait_lit burst-start $FIELD >/dev/null
@@ -420,6 +433,7 @@ sleep 1
 burst=""
 for attempt in 1 2 3 4 5 6; do
   e2e_shot burst-before
+  e2e_sound_mark
   xdotool key Up
   # The particles live a fraction of a second: grab frames fast, look later.
   for i in $(seq 150); do xwd -root -silent >"$WORK/frame$i.xwd"; sleep 0.01; done
@@ -448,13 +462,21 @@ rm -f "$WORK"/frame*.xwd
 e2e_check "burst: a group burst and scored" e2e_changed burst-start burst-after $SCORE 20
 e2e_check "burst: particles fly across the field" [ -n "$burst" ]
 e2e_check "burst: the top row stays, the level goes on" e2e_lit burst-after 200 30 400 40
+e2e_check "sound: the shot that burst is heard" e2e_sound_heard_after "$E2E_SOUND_MARK"
+e2e_key F2
+e2e_check "sound: F2 turns it off, remembered" e2e_until e2e_sound_setting_is sound off
+e2e_sound_mark
+e2e_key Up
+e2e_check "sound: a shot after F2 is silent" e2e_sound_silent_after "$E2E_SOUND_MARK" 64 800
 e2e_key q
 e2e_check "burst run ends with status 0" exits_with 0
 e2e_check "burst run: no crash" no_crash
 keep_output
 
 # ----------------------------------------- missing and damaged scene files
-start scene-files
+# Sound was turned off in the burst run: this run starts silent.
+start scene-files keep
+e2e_sound_capture "$E2E_OUT/sound-off.raw"
 rm -f "$WORK/run/extra/parte2.jpg"
 printf 'not a picture' > "$WORK/run/extra/nivel.png"
 head -c 300 "$WORK/run/extra/base.3ds" > "$WORK/run/extra/base.3ds.part"
@@ -479,9 +501,87 @@ e2e_check "scene files: a missing model is named at the next start" \
   bash -c "for i in \$(seq 40); do [ \$(grep -c -F 'extra/base.3ds' '$E2E_STDOUT') -ge 2 ] && exit 0; sleep 0.25; done; exit 1"
 sleep 1
 e2e_check "scene files: still drawn without the model" wait_lit scene-files-nomodel $FIELD
+e2e_check "sound: off since the burst run, the device left alone" e2e_sound_nothing_captured
 e2e_key q
 e2e_check "scene files run ends with status 0" exits_with 0
 e2e_check "scene files run: no crash" no_crash
+keep_output
+
+# ------------------------------------- the family's keys on a larger screen
+# F3 marks, Home, F1 help and F11 full screen on a 16:10 screen (the 4:3
+# picture gets bars at its sides); the marks and full screen remembered over
+# a restart, where clicks in the scaled editor land on the places drawn.
+# Both runs are --mute: nothing may reach the sound device.
+kill "$E2E_XVFB" 2>/dev/null
+wait "$E2E_XVFB" 2>/dev/null
+SCENARIO=comforts
+start comforts
+GLINTARA_E2E_OUT="$E2E_OUT" comforts_begin garnet 800 600 1152 720
+trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
+e2e_sound_capture "$E2E_OUT/mute.raw"
+# shellcheck disable=SC2046
+comforts_wait_lit() { local n=$1; shift; e2e_wait_for "$n" e2e_lit "$n" $(comforts_region "$@"); }
+comforts_launch "$PROGRAM" "$WORK/run" --mute
+comforts_wait_lit c-menu $MENU_NUEVA >/dev/null
+comforts_click_picture 350 112
+e2e_check "comforts: the game is drawn" comforts_wait_lit c-level1 $FIELD
+sleep 0.5
+comforts_check_marks $BUBBLES 300
+e2e_key F3                                      # marks on, for the restart
+e2e_shot c-home-before
+xdotool mousemove 400 300 mousedown 3
+for x in 380 360 340 320; do xdotool mousemove $x 300; sleep 0.05; done
+xdotool mouseup 3
+# shellcheck disable=SC2046
+e2e_check "comforts: a right drag turns the camera" \
+  e2e_wait_for c-dragged e2e_changed c-home-before c-dragged $(comforts_region $FIELD) 2000
+e2e_key Home
+# shellcheck disable=SC2046
+e2e_check "comforts: Home puts the picture back as before the drag" \
+  e2e_wait_for c-home e2e_same c-home-before c-home $(comforts_region 0 0 800 600) 50
+# A slow shot flies while the help shows; Left pressed behind the help must
+# not turn the aim.
+e2e_key KP_Subtract KP_Subtract KP_Subtract Up
+sleep 2
+comforts_check_help "pantalla" e2e_key Left
+# shellcheck disable=SC2046
+e2e_check "comforts: keys pressed behind the help did not reach the game" \
+  e2e_same help-before help-closed $(comforts_region $LAUNCHER) 20
+comforts_fullscreen_on
+e2e_key q
+e2e_check "comforts: q ends with status 0" exits_with 0
+e2e_check "comforts: --mute opens no sound device" e2e_sound_nothing_captured
+e2e_check "comforts: --mute leaves the sound setting alone" test -z "$(comforts_setting sound)"
+
+comforts_restart "$PROGRAM" "$WORK/run" --mute
+e2e_check "comforts: full screen after a restart" test "$COMFORTS_FULL" = 1
+comforts_wait_lit c-menu-full $MENU_NUEVA >/dev/null
+comforts_click_picture 300 172                  # "Editor de Niveles"
+e2e_check "comforts: a click in the scaled menu opens the editor" comforts_wait_lit c-editor $EDITOR_TITLE
+comforts_click_picture 30 180                   # "Verde"
+comforts_click_picture 289 129                  # (0, 0)
+e2e_shot c-editor-full
+# shellcheck disable=SC2046
+e2e_check "comforts: the click fills the place drawn under it" \
+  e2e_has_colour c-editor-full $(comforts_region 265 105 48 48) 0 255 0 90 60
+# shellcheck disable=SC2046
+e2e_check "comforts: marks remembered: the bubble is marked" \
+  e2e_has_colour c-editor-full $(comforts_region 277 117 24 24) 255 255 255 30 20
+# shellcheck disable=SC2046
+e2e_check "comforts: the palette is marked" \
+  e2e_has_colour c-editor-full $(comforts_region 0 110 22 180) 255 255 255 30 60
+comforts_fullscreen_off
+comforts_click_picture 337 104                  # (0, 1)
+e2e_shot c-editor-window
+# shellcheck disable=SC2046
+e2e_check "comforts: back in the window, a click fills its place" \
+  e2e_has_colour c-editor-window $(comforts_region 313 80 48 48) 0 255 0 90 60
+e2e_key q
+e2e_check "comforts: the editor's level is saved" wait_output "Saving result: 1"
+e2e_check "comforts: and played" comforts_wait_lit c-level0 $LAUNCHER
+e2e_key q
+e2e_check "comforts run ends with status 0" exits_with 0
+e2e_check "comforts run: no crash" no_crash
 keep_output
 
 e2e_finish
