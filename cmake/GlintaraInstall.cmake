@@ -7,6 +7,7 @@
 #   PREFIX/share/applications/glintara-EDITION.desktop
 #   PREFIX/share/icons/hicolor/{64x64,256x256}/apps/glintara-EDITION.png
 #   PREFIX/share/metainfo/io.github.glintara.EDITION.metainfo.xml
+#   PREFIX/share/man/man6/glintara-EDITION.6         the manual page
 #
 # The prefix is the one given to `cmake --install --prefix`, and DESTDIR is
 # honoured; the manifest CMake writes (install_manifest.txt in the build
@@ -50,14 +51,23 @@ function(glintara_icons)
 endfunction()
 
 # glintara_install(EDITION SUMMARY "one line" DESCRIPTION "a paragraph"
-#                  [WRITABLE path...])
+#                  KEYS header.h namespace::keyTableFunction [WRITABLE path...])
 # WRITABLE names the files or folders, relative to the runtime folder, that the
 # game writes (an editor's level, a saved board): the launcher copies them into
-# the player's folder instead of linking them.
+# the player's folder instead of linking them. KEYS names the edition's key
+# table (in its EDITION_keys library), from which the manual page is written.
 function(glintara_install edition)
-  cmake_parse_arguments(A "" "SUMMARY;DESCRIPTION" "WRITABLE" ${ARGN})
+  cmake_parse_arguments(A "" "SUMMARY;DESCRIPTION" "WRITABLE;KEYS" ${ARGN})
   if(NOT A_SUMMARY OR NOT A_DESCRIPTION)
     message(FATAL_ERROR "glintara_install(${edition}) needs SUMMARY and DESCRIPTION")
+  endif()
+  list(LENGTH A_KEYS keys_args)
+  if(keys_args EQUAL 2)
+    list(GET A_KEYS 0 KEYS_HEADER)
+    list(GET A_KEYS 1 KEYS_FUNCTION)
+    glintara_manual_page(${edition} "${A_SUMMARY}" "${A_DESCRIPTION}" "${A_WRITABLE}")
+  else()
+    message(FATAL_ERROR "glintara_install(${edition}) needs KEYS header function")
   endif()
   glintara_icons()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/install)
@@ -137,4 +147,35 @@ function(glintara_install edition)
     file(WRITE \"\$ENV{DESTDIR}\${_entry}\" \"\${_text}\")
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${_entry}\")
   ")
+endfunction()
+
+# The manual page glintara-EDITION.6, written at build time by a small program
+# that links the edition's key table (so the page lists the keys the F1 help
+# shows), checked by groff as a test, installed in section 6.
+function(glintara_manual_page edition summary description writable)
+  set(EDITION ${edition})
+  set(gen manpage_${edition})
+  configure_file(${GLINTARA_MANPAGE_MAIN} ${CMAKE_CURRENT_BINARY_DIR}/${gen}.cpp @ONLY)
+  add_executable(${gen} ${CMAKE_CURRENT_BINARY_DIR}/${gen}.cpp)
+  target_link_libraries(${gen} PRIVATE manpage ${edition}_keys)
+  set(page ${CMAKE_CURRENT_BINARY_DIR}/glintara-${edition}.6)
+  add_custom_command(OUTPUT ${page}
+    COMMAND ${gen} ${page} "${summary}" "${description}" ${PROJECT_VERSION} ${GLINTARA_RELEASE_DATE}
+            @DATADIR@ ${writable}
+    DEPENDS ${gen}
+    COMMENT "Writing the manual page of ${edition}" VERBATIM)
+  add_custom_target(${edition}_manual ALL DEPENDS ${page})
+  # The shipped files' folder is known once `cmake --install` has its prefix.
+  install(CODE "
+    set(_page \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6/glintara-${edition}.6\")
+    file(READ \"${page}\" _text)
+    string(REPLACE \"@DATADIR@\" \"\${CMAKE_INSTALL_PREFIX}/${GLINTARA_GAMEDATADIR}/${edition}\" _text \"\${_text}\")
+    message(STATUS \"Installing: \$ENV{DESTDIR}\${_page}\")
+    file(WRITE \"\$ENV{DESTDIR}\${_page}\" \"\${_text}\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${_page}\")
+  ")
+  # groff reports every line it cannot set (as lintian would).
+  add_test(NAME manpage_${edition}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-manpage.sh ${page})
+  set_tests_properties(manpage_${edition} PROPERTIES LABELS unit)
 endfunction()

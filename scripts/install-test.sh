@@ -34,6 +34,11 @@ for e in "${editions[@]}"; do
   e2e_check "$e: desktop entry starts the launcher" grep -qxF "Exec=$PREFIX/bin/glintara-$e" "$entry"
   e2e_check "$e: metainfo is valid" appstreamcli validate --no-net \
     "$PREFIX/share/metainfo/io.github.glintara.$e.metainfo.xml"
+  page=$PREFIX/share/man/man6/glintara-$e.6
+  e2e_check "$e: manual page sets cleanly" bash scripts/check-manpage.sh "$page"
+  e2e_check "$e: manual page names the installed data" grep -qF "$PREFIX/share/glintara/$e/" "$page"
+  e2e_check "$e: --help through the launcher" \
+    eval '"$PREFIX/bin/glintara-$e" --help | grep -q "^Usage: .*glintara-$e \[OPTION\]\.\.\.\$"'
 done
 e2e_check "the shipped data is read-only" \
   test -z "$(find "$PREFIX/share/glintara" -type f -perm /222)"

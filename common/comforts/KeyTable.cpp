@@ -73,6 +73,15 @@ std::vector<std::string> cells(const std::string& line) {
 
 // groff: a backslash is written \e, and a line must not start with a control
 // character.
+std::string groffQuoted(const std::string& s) {
+  std::string g = groffText(s);
+  std::string out = "\"";
+  for (char c : g) out += (c == '"') ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+}  // namespace
+
 std::string groffText(const std::string& s) {
   std::string out;
   for (char c : s) {
@@ -82,15 +91,6 @@ std::string groffText(const std::string& s) {
   if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out = "\\&" + out;
   return out;
 }
-
-std::string groffQuoted(const std::string& s) {
-  std::string g = groffText(s);
-  std::string out = "\"";
-  for (char c : g) out += (c == '"') ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
-}
-
-}  // namespace
 
 std::string readmeKeysCell(const KeyTable& table) {
   std::string out;

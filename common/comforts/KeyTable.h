@@ -81,4 +81,8 @@ std::string readmeKeysCellInFile(const std::string& path, const std::string& edi
 // `.TP` item per row, in English, ending with the family's keys.
 std::string manualKeys(const KeyTable& table);
 
+// `s` as running text of a groff page: backslashes escaped, a leading dot or
+// quote kept from reading as a request.
+std::string groffText(const std::string& s);
+
 }  // namespace comforts

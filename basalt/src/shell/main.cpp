@@ -12,7 +12,7 @@
 #include "HeapTuning.h"
 #include "Player.h"
 #include "Settings.h"
-#include "SoundEvent.h"
+#include "Options.h"
 #include "Window.h"
 
 using namespace basalt;
@@ -27,7 +27,9 @@ unsigned gameTicks() { return gameClock->ticks(); }
 
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
-  const bool mute = sound::takeMuteFlag(argc, argv);
+  const options::CommandLine commandLine = options::read("basalt", argc, argv);
+  if (!commandLine.play) return commandLine.status;
+  const bool mute = commandLine.mute;
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   Window window(::settings::Settings::loadDefault(), mute);
   if (!window.open()) return 1;

@@ -25,6 +25,7 @@
 #include "PantallaOriginal.h"
 #include "Player.h"
 #include "Settings.h"
+#include "Options.h"
 #include "SoundEvent.h"
 #include "Teclas.h"
 #include "Voces.h"
@@ -404,7 +405,9 @@ void ajustarPausaDelSonido() {
 
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
-  const bool mudo = sound::takeMuteFlag(argc, argv);
+  const options::CommandLine linea = options::read("cobalt", argc, argv);
+  if (!linea.play) return linea.status;
+  const bool mudo = linea.mute;
   static settings::Settings elegido = settings::Settings::loadDefault();
   ajustes = &elegido;
   static sound::Player jugadorDeSonido({"cobalt", ajustes, mudo});

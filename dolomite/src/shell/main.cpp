@@ -6,11 +6,13 @@
 #include "HeapTuning.h"
 #include "Juego.h"
 #include "Settings.h"
-#include "SoundEvent.h"
+#include "Options.h"
 
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
-  const bool silencio = sound::takeMuteFlag(argc, argv);
+  const options::CommandLine linea = options::read("dolomite", argc, argv);
+  if (!linea.play) return linea.status;
+  const bool silencio = linea.mute;
   dolomite::Juego juego(settings::Settings::loadDefault(), silencio);
   if (!juego.abrirVentana(argc, argv)) return 1;
   juego.iniciar();

@@ -13,6 +13,7 @@
 #include "DisplayCheck.h"
 #include "Player.h"
 #include "Settings.h"
+#include "Options.h"
 #include "SoundEvent.h"
 #include "bola.h"
 #include "dibujo.h"
@@ -253,7 +254,9 @@ void Dibujar() {
 }
 
 int correrJuego(int argc, char** argv) {
-  const bool mudo = sound::takeMuteFlag(argc, argv);
+  const options::CommandLine linea = options::read("flint", argc, argv);
+  if (!linea.play) return linea.status;
+  const bool mudo = linea.mute;
   preferencias = settings::Settings::loadDefault();
   prepararSonido(mudo);
   cargarOjb();

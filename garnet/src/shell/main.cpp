@@ -13,7 +13,7 @@
 #include "HeapTuning.h"
 #include "Juego.h"
 #include "MenuPrincipal.h"
-#include "SoundEvent.h"
+#include "Options.h"
 
 using namespace garnet;
 
@@ -33,7 +33,9 @@ void empezar(int opcion) {
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
   // --mute: this run starts silent (F2 turns the sound on).
-  const bool mudo = sound::takeMuteFlag(argc, argv);
+  const options::CommandLine linea = options::read("garnet", argc, argv);
+  if (!linea.play) return linea.status;
+  const bool mudo = linea.mute;
   settings::Settings ajustes = settings::Settings::loadDefault();
   display::preferWindowSystem();
   // Nothing here stops the program: without a window system the menu prints
