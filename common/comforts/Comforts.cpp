@@ -584,9 +584,12 @@ void Comforts::present() {
     const int bottom = plan_.size.h - r.y - r.h;  // OpenGL counts rows from the bottom
     g.blitFramebuffer(0, 0, picture_.w, picture_.h, r.x, bottom, r.x + r.w, bottom + r.h, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
+    // The pushed draw buffer is the off-screen frame's: restored with the
+    // window bound, it would be refused (and some drivers then leave the
+    // window without a buffer to draw into).
+    g.bindFramebuffer(GL_FRAMEBUFFER, g.fbo);
     glPopAttrib();
     SDL_GL_SwapBuffers();
-    g.bindFramebuffer(GL_FRAMEBUFFER, g.fbo);
   } else {
     SDL_GL_SwapBuffers();
   }
