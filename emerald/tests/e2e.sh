@@ -6,16 +6,24 @@
 # The game runs in real time (an idle cannon fires by itself after 5 s), so
 # screenshots are raw X dumps, quick to take, and their regions are counted
 # afterwards; moments that pass quickly are caught in series of dumps.
+#
+# The screen is larger than the window (which sits at its top-left corner),
+# for the keys every edition shares: F1 help, F3 marks, F11 full screen, Home.
+# Sound is listened to through SDL's disk driver; a last start on a desktop
+# smaller than the window.
 set -u
 PROGRAM=$1
 RUNDIR=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../../scripts/e2e/harness.sh"
+. "$HERE/../../scripts/e2e/sound.sh"
+. "$HERE/../../scripts/e2e/comforts.sh"
 
 W=1320
 H=768
 export E2E_SPLIT_STREAMS=1
-e2e_begin emerald $W $H
+comforts_begin emerald $W $H 1440 900
+e2e_sound_dummy
 WORK=$(mktemp -d /tmp/emerald-e2e.XXXXXX)
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
 cc -o "$WORK/wm_delete" "$HERE/../../scripts/e2e/wm_delete.c" -lX11 || exit 1
@@ -165,12 +173,14 @@ col='<bubbleTable>'
 for r in $(seq 1 11); do col="$col<bubble i=\"$r\" j=\"$((r % 2 == 1 ? 10 : 9))\" tipo=\"$((r % 2 + 1))\"/>"; done
 level 2 "$col</bubbleTable>"
 rm -f "$WORK/run/assets/level_data/level3.xml"
+e2e_sound_capture "$E2E_OUT/sound-play.raw"
 launch || exit 1
 e2e_check "the title screen shows" wait_for title 60 title_shown title
 e2e_check "s: the get-ready message over the first level" press_until ready 60 s ready ready
 sleep 2.8
 grab before-shot
 e2e_check "level 1 is drawn when the message ends" has before-shot 200 $TOP_ROW 230 30 30 70
+e2e_sound_mark
 e2e_key space
 # Burst, message, the next level, its cannon firing by itself after 5 s, the
 # loss and its message: about 12 s.
@@ -197,11 +207,20 @@ kl=$(first_after flow "${kc:-1}" lost)
 e2e_check "its idle cannon fires by itself and a bubble on the last row loses: perdiste (flow-${kl:-none})" \
   test -n "$kl"
 e2e_check "after the message the title comes back" wait_for title-again 20 title_shown title-again
+# heard_within MARK MS: a sample above -54 dB in the MS of stream after MARK.
+heard_within() { [ "$(e2e_sound_peak "$1" $(($2 * E2E_SOUND_RATE / 1000 * E2E_SOUND_FRAME_BYTES)))" -gt 64 ]; }
+e2e_check "the shot and its burst are heard" heard_within "$E2E_SOUND_MARK" 1500
+e2e_key F2
+e2e_check "F2 turns the sound off and it is remembered" e2e_until e2e_sound_setting_is sound off
+e2e_sound_mark
+e2e_key s
+e2e_check "after F2 the game's start is not heard" e2e_sound_silent_after "$E2E_SOUND_MARK" 64 500
 e2e_check "the game printed nothing on standard output" test ! -s "$E2E_STDOUT"
 quit_with_q "game"
 
 # --- the shipped first level: aim, camera, pause, options, close button -------
 start
+e2e_sound_capture "$E2E_OUT/sound-off.raw"
 launch || exit 1
 wait_for title 60 title_shown title >/dev/null
 press_until ready 60 s ready ready >/dev/null
@@ -209,6 +228,7 @@ sleep 2.8
 grab shipped
 e2e_check "the shipped level 1 fills four rows" has shipped 2000 460 100 400 170 255 230 26 60
 e2e_check "the panel counts its colours" has shipped 300 $COUNTS 255 211 90 60
+e2e_check "restart: the sound stays off, no audio device opened" e2e_sound_nothing_captured
 # Level 1 holds no magenta: only the 6 key can give the loaded bubble that
 # colour. The idle cannon may fire it before it is seen (the time the checks
 # take runs on a busy machine), and a key that comes while a shot flies finds
@@ -253,6 +273,8 @@ toplevel() {
   root=$(xwininfo -root | awk '/Window id/ {print $4}')
   if [ "$parent" = "$root" ]; then echo "$E2E_WIN"; else echo "$parent"; fi
 }
+e2e_key F2
+e2e_check "F2 turns the sound on again" e2e_until e2e_sound_setting_is sound on
 "$WORK/wm_delete" "$(toplevel)"
 e2e_wait_exit 15
 e2e_check "the close button ends the program with status 0" test "$E2E_STATUS" = 0
@@ -260,7 +282,8 @@ e2e_check "the close button ends the program with status 0" test "$E2E_STATUS" =
 # --- the level editor ---------------------------------------------------------
 start
 rm -f "$WORK/run/assets/level_data/level17.xml"
-launch --editor || exit 1
+e2e_sound_capture "$E2E_OUT/sound-muted.raw"
+launch --editor --mute || exit 1
 editor_shown() { has "$1" 100 460 90 400 480 255 0 0 30; }
 e2e_check "--editor opens the editor: a red point on every cell" wait_for editor 60 editor_shown editor
 # Palette colour k is at y = 232 + 308 (k - 0.5) / 8; cells (1, 8), (1, 10), (2, 9).
@@ -285,15 +308,73 @@ e2e_key Return
 sleep 1
 e2e_check "a floating bubble is refused" bash -c "tail -n 2 '$E2E_STDOUT' | diff - <(printf 'error: level invalido\nhay burbuja que no tienen una camino al techo\n')"
 e2e_check "and the file is untouched" diff -u <(printf '%s\n' "$expected") "$saved"
+e2e_check "--mute: the editor's placing and saves are not heard, no device opened" e2e_sound_nothing_captured
+e2e_check "--mute leaves the sound on for the next start" e2e_sound_setting_is sound on
+comforts_check_marks 560 90 200 100
+e2e_key F3
+comforts_fullscreen_on
+# The floating bubble, cell (6, 7), erased by a right click where it is drawn
+# on the full screen: the level is valid again and saves as the three above.
+comforts_click_picture 636 335 3
+e2e_key l 9 Return
+e2e_check "full screen: a right click erases the bubble it is drawn over" \
+  e2e_until e2e_output_has "level9.xml guadado con exito"
+e2e_check "level9.xml holds the three bubbles" \
+  diff -u <(printf '%s\n' "$expected") "$WORK/run/assets/level_data/level9.xml"
 quit_with_q "editor"
 # The game plays the edited level: its two reds under the ceiling and the
 # blue below them, looked for from the start (the idle cannon fires every
 # 5 s, and ten shots bring the ceiling down).
 mv "$saved" "$WORK/run/assets/level_data/level1.xml"
-launch || exit 1
+e2e_sound_dummy
+comforts_launch "$PROGRAM" "$WORK/run" || { E2E_FAIL=$((E2E_FAIL + 1)); exit 1; }
+e2e_check "restart: full screen again" test "$COMFORTS_FULL" = 1
+e2e_check "restart: the marks still on" test "$(comforts_setting marks)" = on
+comforts_fullscreen_off
 wait_for title 60 title_shown title >/dev/null
 edited_level() { scene "$1" && has "$1" 200 $TOP_ROW 230 30 30 70 && has "$1" 100 600 140 120 60 40 80 255 70; }
 e2e_check "the game plays the edited level" press_until edited 60 s edited_level edited
+# The help over the running game: the clock, the panel and the idle cannon
+# stand still behind it, and Space fires nothing.
+comforts_check_help pantalla e2e_key space
+e2e_key p
+e2e_check "p pauses the edited level" wait_for home-paused 10 paused home-paused
+e2e_key Home
+grab home-a
+e2e_drag 3 300 300 420 340
+e2e_check "a right drag turns the camera" wait_for home-turned 10 differ home-a home-turned $BOARD 3000
+e2e_key Home
+e2e_check "Home puts the camera back where the game starts it" wait_for home-b 10 still home-a home-b 460 90 400 140
 quit_with_q "edited level"
+
+# --- a desktop smaller than the window: the largest window of its shape -------
+# One start of the editor on 1024 x 600: the window is 1024 x 596, and a
+# colour dragged where the cell (1, 8) is drawn lands on it.
+fd=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x600x24 -noreset -nolisten tcp -br 3>"$fd" 2>/dev/null &
+SMALL_XVFB=$!
+trap 'e2e_cleanup; kill $SMALL_XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
+for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
+BIG_DISPLAY=$DISPLAY
+export DISPLAY=":$(head -n1 "$fd")"
+rm -f "$fd" "$WORK/run/assets/level_data/level8.xml"
+(cd "$WORK/run" && exec "$PROGRAM" --editor) >"$WORK/small.out" 2>"$WORK/small.err" &
+E2E_PID=$!
+small_window() { comforts_window_of_width 1024 >/dev/null; }
+e2e_check "on 1024 x 600 the window is 1024 wide" e2e_until small_window
+E2E_WIN=$(comforts_window_of_width 1024)
+# Game pixels scaled by 1024 / 1320 across and 596 / 768 down.
+xdotool mousemove 787 195 mousedown 1 sleep 0.1 mousemove 600 150 sleep 0.1 mousemove 493 93 sleep 0.1 mouseup 1
+e2e_key l 8 Return
+e2e_check "a colour dragged onto the scaled grid lands on its cell" \
+  e2e_until grep -qs 'i="1" j="8" tipo="1"' "$WORK/run/assets/level_data/level8.xml"
+grab small
+# The scene's grey left of the panel (20 300 40 100 in the game's pixels).
+e2e_check "the picture is drawn, scaled to the window" has small 1500 15 233 31 77 25 25 25 8
+e2e_key q
+e2e_wait_exit 15
+e2e_check "small desktop: q ends the editor with status 0" test "$E2E_STATUS" = 0
+export DISPLAY=$BIG_DISPLAY
+kill $SMALL_XVFB 2>/dev/null
 
 e2e_finish

@@ -1,5 +1,6 @@
 // emerald benchmark: the frame time of the play screen at 1320 x 768 on the
-// fullest shipped level, as the game draws it (scene, panel, buffer swap),
+// fullest shipped level, as the game draws it (scene, panel, colour marks
+// when they are on, the frame shown through the same window as the game's),
 // and the rules' time per frame. Runs in the runtime folder under an X
 // display (scripts/bench.sh emerald starts Xvfb).
 #include <GL/gl.h>
@@ -24,6 +25,8 @@ bool prepare() {
   static bool done = false;
   if (done) return game != nullptr;
   done = true;
+  // Settings held in memory only: colour marks and full screen off, the
+  // sound never opened.
   Game* g = new Game;
   if (!g->init()) return false;
   g->loadResources();
@@ -48,8 +51,8 @@ void keepEffectsRunning(int frame) {
   game->flow.fallStarted(fall);
 }
 
-// Textures, burst and fall running, wire frame.
-void playFrames(benchmark::State& state, bool textures, bool effects, bool wireframe) {
+// Textures, burst and fall running, wire frame, colour marks (F3).
+void playFrames(benchmark::State& state, bool textures, bool effects, bool wireframe, bool marks = false) {
   if (!prepare()) {
     state.SkipWithError("no OpenGL window or level");
     return;
@@ -58,23 +61,25 @@ void playFrames(benchmark::State& state, bool textures, bool effects, bool wiref
   s.texturesOn = textures;
   s.wireframe = wireframe;
   game->applyGlState();
+  game->comforts->setMarksOn(marks);
   int frame = 0;
   benchframe::timeFrames(state, [&] {
     if (effects) keepEffectsRunning(frame);
     ++frame;
     game->flow.board.autoFireMs = 0;  // the cannon never fires by itself here
     game->frame(16.7f);
-    SDL_GL_SwapBuffers();
+    game->present();
   });
   state.SetLabel(std::string(s.texturesOn ? "textures" : "plain") + (effects ? ", burst and fall" : "") +
-                 (s.wireframe ? ", wire frame" : ""));
+                 (s.wireframe ? ", wire frame" : "") + (marks ? ", marks" : ""));
+  game->comforts->setMarksOn(false);
   s.texturesOn = true;
   s.wireframe = false;
   game->applyGlState();
 }
 
 void BM_PlayFrame(benchmark::State& state) {
-  playFrames(state, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0);
+  playFrames(state, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0, state.range(3) != 0);
 }
 
 // The same frame with one bubble on the board: what the board's bubbles cost.
@@ -90,7 +95,7 @@ void BM_NearlyEmptyFrame(benchmark::State& state) {
   benchframe::timeFrames(state, [] {
     game->flow.board.autoFireMs = 0;
     game->frame(16.7f);
-    SDL_GL_SwapBuffers();
+    game->present();
   });
   game->flow.board.level = 5;
   game->flow.board.loadLevel();
@@ -98,10 +103,11 @@ void BM_NearlyEmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_NearlyEmptyFrame)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PlayFrame)
-    ->Args({1, 0, 0})
-    ->Args({1, 1, 0})
-    ->Args({0, 1, 0})
-    ->Args({1, 1, 1})
+    ->Args({1, 0, 0, 0})
+    ->Args({1, 1, 0, 0})
+    ->Args({0, 1, 0, 0})
+    ->Args({1, 1, 1, 0})
+    ->Args({1, 1, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
