@@ -16,7 +16,7 @@ target_include_directories(emerald_shell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src/
 target_link_libraries(emerald_shell PUBLIC emerald_scene emerald_sound emerald_keys comforts sound settings display SDL::SDL)
 
 add_executable(emerald src/shell/main.cpp)
-target_link_libraries(emerald PRIVATE emerald_shell heap)
+target_link_libraries(emerald PRIVATE emerald_shell heap options)
 
 glintara_assets(emerald_assets emerald)
 glintara_copy_data(emerald_data emerald ${CMAKE_CURRENT_SOURCE_DIR}/data)

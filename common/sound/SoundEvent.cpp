@@ -1,6 +1,5 @@
 #include "SoundEvent.h"
 
-#include <cstring>
 
 namespace sound {
 
@@ -76,22 +75,5 @@ const std::vector<std::string>& allSoundNames() {
 std::string soundFile(const std::string& name) { return "sounds/" + name + ".wav"; }
 
 bool isJingle(const std::string& name) { return name == "win" || name == "lose"; }
-
-bool takeMuteFlag(int& argc, char** argv) {
-  bool found = false;
-  int kept = argc > 0 ? 1 : 0;
-  for (int i = 1; i < argc; ++i) {
-    if (argv[i] && std::strcmp(argv[i], "--mute") == 0) {
-      found = true;
-    } else {
-      argv[kept++] = argv[i];
-    }
-  }
-  if (argc > 0) {
-    argc = kept;
-    argv[argc] = nullptr;
-  }
-  return found;
-}
 
 }  // namespace sound

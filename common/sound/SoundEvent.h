@@ -65,8 +65,5 @@ bool isJingle(const std::string& name);
 constexpr double kEffectMaxSeconds = 1.0;
 constexpr double kJingleMaxSeconds = 3.0;
 
-// Removes every "--mute" from the command line (so an edition's own argument
-// parsing never sees it) and says whether there was one.
-bool takeMuteFlag(int& argc, char** argv);
 
 }  // namespace sound

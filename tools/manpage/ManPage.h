@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "KeyTable.h"
-#include "Options.h"
 
 namespace manpage {
 

@@ -1,13 +1,13 @@
 // Edition amber: one game object runs the window and the frame loop.
-// --mute starts it without sound (the only option; anything else is ignored).
+#include "CommandLine.h"
 #include "HeapTuning.h"
 #include "InstanciaJuego.h"
 #include "Settings.h"
-#include "SoundEvent.h"
 
 int main(int argc, char** argv) {
   heap::keepFreedMemory();
-  const bool silencio = sound::takeMuteFlag(argc, argv);
-  InstanciaJuego juego(settings::Settings::loadDefault(), silencio);
+  const options::CommandLine linea = options::read("amber", argc, argv);
+  if (!linea.play) return linea.status;
+  InstanciaJuego juego(settings::Settings::loadDefault(), linea.mute);
   return juego.ejecutar();
 }

@@ -8,11 +8,11 @@
 
 #include "Application.h"
 #include "Comforts.h"
+#include "CommandLine.h"
 #include "FrameTimer.h"
 #include "HeapTuning.h"
 #include "Player.h"
 #include "Settings.h"
-#include "Options.h"
 #include "Window.h"
 
 using namespace basalt;

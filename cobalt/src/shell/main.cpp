@@ -13,6 +13,7 @@
 
 #include "Calidad.h"
 #include "Comforts.h"
+#include "CommandLine.h"
 #include "DibujoJuego.h"
 #include "DisplayCheck.h"
 #include "EditorNivel.h"
@@ -25,7 +26,6 @@
 #include "PantallaOriginal.h"
 #include "Player.h"
 #include "Settings.h"
-#include "Options.h"
 #include "SoundEvent.h"
 #include "Teclas.h"
 #include "Voces.h"

@@ -29,15 +29,15 @@ int main(int argc, char** argv) {
     for (const std::string& name : sound::allSoundNames()) std::printf("%s\n", sound::soundFile(name).c_str());
     return 0;
   }
-  const bool mute = sound::takeMuteFlag(argc, argv);
   sound::PlayerOptions options;
   options.edition = "sound_probe";
-  options.mute = mute;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--edition") == 0) {
-      options.edition = argv[i + 1];
-    } else if (std::strcmp(argv[i], "--folder") == 0) {
-      options.folder = argv[i + 1];
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--mute") == 0) {
+      options.mute = true;
+    } else if (i + 1 < argc && std::strcmp(argv[i], "--edition") == 0) {
+      options.edition = argv[++i];
+    } else if (i + 1 < argc && std::strcmp(argv[i], "--folder") == 0) {
+      options.folder = argv[++i];
     } else {
       std::fprintf(stderr, "usage: sound_probe --list | [--mute] [--edition NAME] [--folder DIR]\n");
       return 2;

@@ -180,30 +180,5 @@ TEST(Recorder, RecordsWhatWasAskedAndWhatWouldSound) {
   EXPECT_TRUE(r.started().size() == 1 && r.started()[0] == "resume");
 }
 
-TEST(MuteFlag, IsTakenOutOfTheCommandLine) {
-  struct Case {
-    std::vector<std::string> in;
-    bool mute;
-    std::vector<std::string> out;
-  } const cases[] = {
-      {{"emerald"}, false, {"emerald"}},
-      {{"emerald", "--mute"}, true, {"emerald"}},
-      {{"emerald", "--mute", "--editor"}, true, {"emerald", "--editor"}},
-      {{"emerald", "--editor", "--mute", "--mute"}, true, {"emerald", "--editor"}},
-      {{"emerald", "--muted", "-mute"}, false, {"emerald", "--muted", "-mute"}},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> storage = c.in;
-    std::vector<char*> argv;
-    for (std::string& s : storage) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(c.in.size());
-    EXPECT_EQ(takeMuteFlag(argc, argv.data()), c.mute);
-    std::vector<std::string> out(argv.begin(), argv.begin() + argc);
-    EXPECT_EQ(out, c.out);
-    EXPECT_EQ(argv[argc], nullptr);
-  }
-}
-
 }  // namespace
 }  // namespace sound

@@ -3,10 +3,10 @@
 // --mute starts it without sound.
 #include <SDL.h>
 
+#include "CommandLine.h"
 #include "HeapTuning.h"
 #include "Juego.h"
 #include "Settings.h"
-#include "Options.h"
 
 int main(int argc, char** argv) {
   heap::keepFreedMemory();

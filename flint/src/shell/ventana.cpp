@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Comforts.h"
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Player.h"
 #include "Settings.h"
-#include "Options.h"
 #include "SoundEvent.h"
 #include "bola.h"
 #include "dibujo.h"

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <utility>
 
+#include "CommandLine.h"
 #include "Comodidades.h"
 #include "DisplayCheck.h"
 #include "EditorNiveles.h"
 #include "HeapTuning.h"
 #include "Juego.h"
 #include "MenuPrincipal.h"
-#include "Options.h"
 
 using namespace garnet;
 

@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "CommandLine.h"
 
 #include <gtest/gtest.h>
 
