@@ -29,7 +29,7 @@ e2e_log "package built in $(( $(date +%s) - start )) s"
 deb=$(ls build/package/glintara_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { e2e_finish; exit 1; }
 
-lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$T/lintian.txt" 2>&1
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$T/lintian.txt" 2>&1
 e2e_check "lintian reports no error and no warning" test $? -eq 0
 sed 's/^/  lintian: /' "$T/lintian.txt"
 

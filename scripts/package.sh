@@ -13,6 +13,11 @@ rm -rf "$out"
 mkdir -p "$out/src"
 tar --exclude=./build --exclude=./.git -cf - . | tar -C "$out/src" -xf -
 start=$(date +%s)
+# Every core, unless the caller's DEB_BUILD_OPTIONS says otherwise.
+case " ${DEB_BUILD_OPTIONS:-} " in
+  *" parallel="*) ;;
+  *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)" ;;
+esac
 (cd "$out/src" && dpkg-buildpackage -us -uc -b) >"$out/build.log" 2>&1 || {
   tail -n 40 "$out/build.log" >&2
   echo "package.sh: dpkg-buildpackage failed; the whole log is $out/build.log" >&2

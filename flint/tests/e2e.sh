@@ -16,7 +16,7 @@ trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
 E2E_SPLIT_STREAMS=1
 
 CANION=$(printf 'ca\361on.obj')          # the name the game opens (Latin-1)
-CANION_UTF8=$(printf 'ca\303\261on.obj') # the same name in UTF-8
+CANION_UTF8=$(printf 'ca\303\261on.obj') # the same name in UTF-8, as shipped
 
 # Screen regions (window pixels).
 PIEZAS="190 140 645 110"  # rows 0 to 3 of the board, inside the frame
@@ -268,10 +268,10 @@ e2e_check "loss run: nothing on standard output" stdout_empty
 e2e_check "loss run: no sanitizer report" no_crash
 keep_output perdida
 
-# ---------------------------------- a missing level, the model's UTF-8 name
+# ---------------------------------- a missing level, the model's Latin-1 name
 start faltante
 rm -f "$WORK/run/nivel1.xml"
-mv "$WORK/run/$CANION" "$WORK/run/$CANION_UTF8"
+mv "$WORK/run/$CANION_UTF8" "$WORK/run/$CANION"
 e2e_sound_capture "$E2E_OUT/sonido-mudo.raw"
 e2e_launch "$PROGRAM" "$WORK/run" --mute || exit 1
 esperar vacio lineaInicial >/dev/null
@@ -279,7 +279,7 @@ sleep 2.5
 e2e_shot vacio
 e2e_check "a missing level leaves the board empty" sinPiezas vacio
 e2e_check "and is told once on standard error" err_lines "nivel1.xml" 1
-e2e_check "the model under its UTF-8 name is found" e2e_lit vacio $CANON 0.2
+e2e_check "the model under its Latin-1 name is found" e2e_lit vacio $CANON 0.2
 e2e_check "and nothing is said about it" err_lacks 'modelo|on\.obj' 
 e2e_hold Left 0.5
 sleep 0.3

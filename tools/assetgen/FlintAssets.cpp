@@ -1,6 +1,8 @@
 // Edition flint: the board's tiling background "test1.bmp", the frame's
-// texture "text2.bmp" and the cannon model "cañon.obj" (its name holds the
-// Latin-1 byte 0xF1, as the game opens it).
+// texture "text2.bmp" and the cannon model "cañon.obj". The game asks for the
+// name with the Latin-1 byte 0xF1 for the ñ; the file is written under the
+// name's UTF-8 spelling, as names are on this system, and the game's file
+// opener finds it by either.
 //
 // The game's OBJ reader takes only "v x y z" and "f a b c d": quads of plain
 // vertex indices, no normals or texture coordinates. It draws vertex (x, y, z)
@@ -200,7 +202,7 @@ void generateFlint(Output& out) {
   out.save(boardTile(), "test1.bmp");
   out.save(frameBar(), "text2.bmp");
   if (!out.ok()) return;
-  const std::string name = "ca\xF1on.obj";
+  const std::string name = "ca\xC3\xB1on.obj";
   const std::string full = out.prepare(name);
   if (!out.ok()) return;
   const std::string body = cannon();
