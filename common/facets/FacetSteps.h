@@ -17,7 +17,7 @@ namespace facets {
 typedef void (*Shape)(GLUquadric*, int slices, int stacks);
 
 struct Steps {
-  static const int kMax = 6;
+  static const int kMax = 8;
   int counts[kMax] = {};
   GLuint lists[kMax] = {};
   int n = 0;

@@ -177,13 +177,13 @@ TEST(Effects, LightPresetsLeaveTheWhiteSpotWhereTheyShould) {
   EXPECT_NEAR(a, b, 2e-3);
 }
 
-// Lit spheres keep their vertices at most 4 pixels apart around the outline,
-// up to the finest sphere.
+// Spheres under a spot light keep their vertices at most 4 pixels apart around
+// the outline, up to the finest sphere.
 TEST(Effects, LitSpheresKeepTheirVerticesFourPixelsApart) {
   struct {
     float radiusPx;
     int slices;
-  } cases[] = {{0, 32},     {16, 32},  {20.4f, 40},  // the board zoomed out
+  } cases[] = {{0, 16},     {16, 32},  {20.4f, 40},  // the board zoomed out
                {24.4f, 40},                        // the board as the game starts
                {33, 64},    {61, 100}, {1e9f, 100}};
   for (const auto& c : cases) {

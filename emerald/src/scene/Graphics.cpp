@@ -35,9 +35,9 @@ const SharedGraphics& shared() { return g; }
 
 namespace {
 // The unit sphere as GLU draws it:
-// - filled and smoothly shaded, at each of kSphereCounts as one batch of
-//   triangles with GLU's corners (GLU sends a strip a stack, and the
-//   renderer pays for every batch);
+// - filled and smoothly shaded, at each of kSphereCounts slices with square
+//   facets, as one batch of triangles with GLU's corners (GLU sends a strip a
+//   stack, and the renderer pays for every batch);
 // - in flat shading GLU's own quads at 100 x 100 (each shows in one colour,
 //   where a quad's two triangles could differ);
 // - in a smooth wire frame GLU's lines at 100 x 100, each edge once (quads in
@@ -47,7 +47,9 @@ facets::Steps sphereSteps(facets::Shape triangles, facets::Shape quads, facets::
   facets::Steps s;
   for (int c : kSphereCounts) {
     s.counts[s.n] = c;
-    s.lists[s.n++] = facets::compile(triangles, c, c);
+    // Square facets: stacks as far apart as slices, so the vertices keep
+    // the same spacing both ways.
+    s.lists[s.n++] = facets::compile(triangles, c, facets::squareStacks(c));
   }
   const int finest = kSphereCounts[kSphereSteps - 1];
   s.full = facets::compile(quads, finest, finest);
@@ -56,9 +58,29 @@ facets::Steps sphereSteps(facets::Shape triangles, facets::Shape quads, facets::
 }
 }  // namespace
 
+namespace {
+// Whether a lit spot light shines now: a positional light with a cone. (A
+// cone on a directional light has no effect.)
+bool spotLightShines() {
+  if (!glIsEnabled(GL_LIGHTING)) return false;
+  GLint lights = 0;
+  glGetIntegerv(GL_MAX_LIGHTS, &lights);
+  for (GLint k = 0; k < lights; ++k) {
+    const GLenum light = GL_LIGHT0 + k;
+    if (!glIsEnabled(light)) continue;
+    float position[4], cutoff = 180;
+    glGetLightfv(light, GL_POSITION, position);
+    glGetLightfv(light, GL_SPOT_CUTOFF, &cutoff);
+    if (position[3] != 0 && cutoff != 180) return true;
+  }
+  return false;
+}
+}  // namespace
+
 GLuint sphereList(const facets::Steps& s) {
   if (facets::facetsShow()) return facets::linesShow() ? s.fullLines : s.full;
-  return s.lists[litSphereStep(facets::radiusInPixels(1))];
+  const float px = facets::radiusInPixels(1);
+  return s.lists[spotLightShines() ? litSphereStep(px) : facets::stepFor(s.counts, s.n, px)];
 }
 
 void initSharedGraphics() {
