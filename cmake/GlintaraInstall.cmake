@@ -57,7 +57,8 @@ endfunction()
 # the player's folder instead of linking them. KEYS names the edition's key
 # table (in its EDITION_keys library), from which the manual page is written.
 function(glintara_install edition)
-  cmake_parse_arguments(A "" "SUMMARY;DESCRIPTION" "WRITABLE;KEYS" ${ARGN})
+  # PARSE_ARGV keeps a semicolon inside a description as text.
+  cmake_parse_arguments(PARSE_ARGV 1 A "" "SUMMARY;DESCRIPTION" "WRITABLE;KEYS")
   if(NOT A_SUMMARY OR NOT A_DESCRIPTION)
     message(FATAL_ERROR "glintara_install(${edition}) needs SUMMARY and DESCRIPTION")
   endif()
@@ -159,10 +160,12 @@ function(glintara_manual_page edition summary description writable)
   add_executable(${gen} ${CMAKE_CURRENT_BINARY_DIR}/${gen}.cpp)
   target_link_libraries(${gen} PRIVATE manpage ${edition}_keys)
   set(page ${CMAKE_CURRENT_BINARY_DIR}/glintara-${edition}.6)
+  # The words go through a file: a command line would split them at semicolons.
+  set(facts ${CMAKE_CURRENT_BINARY_DIR}/${gen}.facts)
+  file(WRITE ${facts} "${summary}\n${description}\n${PROJECT_VERSION}\n${GLINTARA_RELEASE_DATE}\n")
   add_custom_command(OUTPUT ${page}
-    COMMAND ${gen} ${page} "${summary}" "${description}" ${PROJECT_VERSION} ${GLINTARA_RELEASE_DATE}
-            @DATADIR@ ${writable}
-    DEPENDS ${gen}
+    COMMAND ${gen} ${page} ${facts} @DATADIR@ ${writable}
+    DEPENDS ${gen} ${facts}
     COMMENT "Writing the manual page of ${edition}" VERBATIM)
   add_custom_target(${edition}_manual ALL DEPENDS ${page})
   # The shipped files' folder is known once `cmake --install` has its prefix.
