@@ -260,7 +260,7 @@ e2e_check "light off: the flare goes" e2e_changed light-red light-off $FLARE 200
 # Marks and full screen on, for the next start to bring back.
 keys F3
 comforts_fullscreen_on
-e2e_check "the marks are remembered" e2e_until eval '[ "$(comforts_setting marks)" = on ]'
+e2e_check "the marks are remembered" e2e_until eval '[ "$(e2e_setting marks)" = on ]'
 keys F4
 e2e_check "F4 in play ends with status 0" exits_with 0
 e2e_check "play: clean streams" clean_streams

@@ -262,7 +262,7 @@ e2e_check "fourteen rows: PERDIO !!" \
   e2e_wait_for lost says lost "$(comforts_region $MESSAGE)" "PERDIO !!"
 e2e_check "the chooser gone, the game is full screen again" comforts_full_window
 e2e_check "marks and full screen are remembered" \
-  eval '[ "$(comforts_setting marks)" = on ] && [ "$(comforts_setting fullscreen.dolomite)" = on ]'
+  eval '[ "$(e2e_setting marks)" = on ] && [ "$(e2e_setting fullscreen.dolomite)" = on ]'
 
 e2e_key q
 e2e_check "q ends with status 0" e2e_exits_with 0

@@ -329,7 +329,7 @@ mv "$saved" "$WORK/run/assets/level_data/level1.xml"
 e2e_sound_dummy
 comforts_launch "$PROGRAM" "$WORK/run" || { E2E_FAIL=$((E2E_FAIL + 1)); exit 1; }
 e2e_check "restart: full screen again" test "$COMFORTS_FULL" = 1
-e2e_check "restart: the marks still on" test "$(comforts_setting marks)" = on
+e2e_check "restart: the marks still on" test "$(e2e_setting marks)" = on
 comforts_fullscreen_off
 wait_for title 60 title_shown title >/dev/null
 edited_level() { scene "$1" && has "$1" 200 $TOP_ROW 230 30 30 70 && has "$1" 100 600 140 120 60 40 80 255 70; }

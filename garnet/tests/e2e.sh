@@ -551,7 +551,7 @@ comforts_fullscreen_on
 e2e_key q
 e2e_check "comforts: q ends with status 0" exits_with 0
 e2e_check "comforts: --mute opens no sound device" e2e_sound_nothing_captured
-e2e_check "comforts: --mute leaves the sound setting alone" test -z "$(comforts_setting sound)"
+e2e_check "comforts: --mute leaves the sound setting alone" test -z "$(e2e_setting sound)"
 
 comforts_restart "$PROGRAM" "$WORK/run" --mute
 e2e_check "comforts: full screen after a restart" test "$COMFORTS_FULL" = 1

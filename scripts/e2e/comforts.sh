@@ -15,7 +15,7 @@
 #
 # comforts_begin points XDG_CONFIG_HOME at a fresh folder of the run's own, so
 # the settings file starts empty and a restart (comforts_restart) shows what
-# was remembered; comforts_setting KEY reads it back. Regions and points are
+# was remembered; e2e_setting KEY reads it back. Regions and points are
 # in the game's own pixels: the functions find where the picture is shown.
 
 COMFORTS_FULL=0
@@ -37,8 +37,8 @@ comforts_begin() {
   COMFORTS_FULL_DEFAULT=${6:-0}
   E2E_OUT=${GLINTARA_E2E_OUT:-/tmp/glintara-e2e}/$E2E_NAME
   rm -rf "$E2E_OUT"
-  mkdir -p "$E2E_OUT/config"
-  export XDG_CONFIG_HOME="$E2E_OUT/config"
+  mkdir -p "$E2E_OUT"
+  e2e_private_env
   trap e2e_cleanup EXIT
   local fdfile="$E2E_OUT/.display"
   # -br: a black root, so that the bars beside the picture read as black.
@@ -53,11 +53,6 @@ comforts_begin() {
   export DISPLAY=":$(head -n1 "$fdfile")"
   export SDL_VIDEODRIVER=x11
   e2e_log "Xvfb ${COMFORTS_SW}x${COMFORTS_SH} on $DISPLAY, game ${E2E_W}x${E2E_H}"
-}
-
-# comforts_setting KEY: the value remembered in the settings file.
-comforts_setting() {
-  sed -n "s/^$1=//p" "$XDG_CONFIG_HOME/glintara/settings" 2>/dev/null | tail -n1
 }
 
 # comforts_window_of_width W: the id of a visible window W pixels wide (not
@@ -92,7 +87,7 @@ comforts_launch() {
   fi
   E2E_PID=$!
   local remembered
-  remembered=$(comforts_setting "fullscreen.$E2E_NAME")
+  remembered=$(e2e_setting "fullscreen.$E2E_NAME")
   if [ "$remembered" = on ] || { [ -z "$remembered" ] && [ "$COMFORTS_FULL_DEFAULT" = 1 ]; }; then
     COMFORTS_FULL=1
     width=$COMFORTS_SW
@@ -252,11 +247,11 @@ comforts_check_marks() {
   e2e_key F3
   # shellcheck disable=SC2086
   e2e_check "F3 marks the bubbles" e2e_wait_for marks-on e2e_changed marks-off marks-on $region "${5:-50}"
-  e2e_check "the marks are remembered" test "$(comforts_setting marks)" = on
+  e2e_check "the marks are remembered" test "$(e2e_setting marks)" = on
   e2e_key F3
   # shellcheck disable=SC2086
   e2e_check "F3 again takes the marks away" e2e_wait_for marks-gone e2e_same marks-off marks-gone $region 20
-  e2e_check "no marks is remembered" test "$(comforts_setting marks)" = off
+  e2e_check "no marks is remembered" test "$(e2e_setting marks)" = off
 }
 
 # comforts_letterboxed SHOT: the bars around the picture are black and the
@@ -281,7 +276,7 @@ comforts_fullscreen_on() {
   e2e_check "F11 opens a full screen" e2e_until comforts_full_window
   E2E_WIN=$(comforts_window_of_width "$COMFORTS_SW")
   e2e_check "the picture fills the screen, bars black" e2e_wait_for full comforts_letterboxed full
-  e2e_check "full screen is remembered" test "$(comforts_setting "fullscreen.$E2E_NAME")" = on
+  e2e_check "full screen is remembered" test "$(e2e_setting "fullscreen.$E2E_NAME")" = on
   comforts_pointer_in
 }
 
@@ -291,7 +286,7 @@ comforts_fullscreen_off() {
   COMFORTS_FULL=0
   e2e_check "F11 again returns to the window" e2e_until comforts_only_window
   E2E_WIN=$(comforts_window_of_width "$E2E_W")
-  e2e_check "the window is remembered" test "$(comforts_setting "fullscreen.$E2E_NAME")" = off
+  e2e_check "the window is remembered" test "$(e2e_setting "fullscreen.$E2E_NAME")" = off
   comforts_pointer_in
   xdotool windowfocus --sync "$E2E_WIN" 2>/dev/null || true
 }

@@ -42,6 +42,12 @@ e2e_private_env() {
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 }
 
+# e2e_setting KEY: the value the game under test last remembered for KEY in
+# the player's settings file ("" when none).
+e2e_setting() {
+  sed -n "s/^$1=//p" "$XDG_CONFIG_HOME/glintara/settings" 2>/dev/null | tail -n1
+}
+
 # e2e_begin NAME WIDTH HEIGHT
 e2e_begin() {
   E2E_NAME=$1

@@ -60,7 +60,7 @@ e2e_sound_settings_home() {
 
 # e2e_sound_setting_is KEY VALUE: the settings file holds KEY=VALUE.
 e2e_sound_setting_is() {
-  grep -q -x -F -- "$1=$2" "$XDG_CONFIG_HOME/glintara/settings" 2>/dev/null
+  [ "$(e2e_setting "$1")" = "$2" ]
 }
 
 # e2e_sound_nothing_captured: the program has not opened the audio device (a

@@ -10,7 +10,9 @@
 set -u
 PROBE=$(realpath "$1")
 root=$(cd "$(dirname "$0")/../../.." && pwd)
+. "$root/scripts/e2e/harness.sh"
 . "$root/scripts/e2e/sound.sh"
+E2E_NAME=sound
 
 out=${GLINTARA_E2E_OUT:-/tmp/glintara-e2e}/sound
 rm -rf "$out"
